@@ -15,6 +15,7 @@
 #include "system/system_file.h"
 #include "system/system_plausibility.h"
 #include "system/system_result_texts.h"
+#include "system/system_sections.h"
 
 #include <memory>
 
@@ -183,34 +184,26 @@ nlohmann::ordered_json sectionJson(float flow, float loss, const std::optional<P
 
 // The main's sections from the pump, each to its branch's take-off and
 // carrying the flow of the branches beyond it.
-nlohmann::ordered_json mainSectionsJson(const HydronicSystem& system, const SystemResult& result)
+nlohmann::ordered_json mainSectionsJson(const HydronicSystem& system, const std::vector<SystemSection>& sections)
 {
-    nlohmann::ordered_json sections = nlohmann::ordered_json::array();
-    float beyond = 0.0f;
-    std::vector<float> flows(result.branches.size());
-    for (std::size_t j = result.branches.size(); j-- > 0;)
-        flows[j] = beyond += result.branches[j].flow;
-    for (std::size_t j = 0; j < result.branches.size() && j < system.branches.size(); ++j) {
-        nlohmann::ordered_json section = sectionJson(flows[j], result.branches[j].mainLoss,
-                                                     system.branches[j].main.pipe, result.branches[j].mainSection);
-        section["branch"] = system.branches[j].branch.settings.name;
-        sections.push_back(std::move(section));
-    }
-    return sections;
+    nlohmann::ordered_json json = nlohmann::ordered_json::array();
+    for (const SystemSection& section : sections)
+        if (section.kind == SystemSection::Kind::Main) {
+            json.push_back(sectionJson(section.flow, section.loss, *section.pipe, section.computed));
+            json.back()["branch"] = system.branches[section.branch].branch.settings.name;
+        }
+    return json;
 }
 
 // A reverse-return branch's return sections, each from its circuit's
 // return on, carrying the flow of the circuits up to it.
-nlohmann::ordered_json returnSectionsJson(const SystemBranch& branch, const BranchResult& result)
+nlohmann::ordered_json returnSectionsJson(const std::vector<SystemSection>& sections, std::size_t branch)
 {
-    nlohmann::ordered_json sections = nlohmann::ordered_json::array();
-    float upTo = 0.0f;
-    for (std::size_t i = 0; i < branch.returns.size() && i < result.circuits.size(); ++i) {
-        upTo += result.circuits[i].flow;
-        sections.push_back(
-            sectionJson(upTo, result.circuits[i].returnLoss, branch.returns[i].pipe, result.circuits[i].returnSection));
-    }
-    return sections;
+    nlohmann::ordered_json json = nlohmann::ordered_json::array();
+    for (const SystemSection& section : sections)
+        if (section.kind == SystemSection::Kind::Return && section.branch == branch)
+            json.push_back(sectionJson(section.flow, section.loss, *section.pipe, section.computed));
+    return json;
 }
 
 // Numbers under the keys, the texts as shown beside them; each branch with
@@ -234,7 +227,8 @@ nlohmann::ordered_json tableJson(const AppState& state, const HydronicSystem& sy
     json["headers"] = nlohmann::ordered_json::array();
     for (const auto& header : texts.headers)
         json["headers"].push_back(utf16ToUtf8(header));
-    json["main_sections"] = mainSectionsJson(system, result);
+    const std::vector<SystemSection> sections = systemSections(system, result);
+    json["main_sections"] = mainSectionsJson(system, sections);
     json["branches"] = nlohmann::ordered_json::array();
     for (std::size_t j = 0; j < texts.rows.size(); ++j) {
         const SystemBranchResult& branch = result.branches[j];
@@ -242,7 +236,7 @@ nlohmann::ordered_json tableJson(const AppState& state, const HydronicSystem& sy
         row["surplus"] = branch.surplus;
         row["index"] = complete && j == result.indexBranch;
         row["reverse_return"] = !system.branches[j].returns.empty();
-        row["return_sections"] = returnSectionsJson(system.branches[j], branch.branch);
+        row["return_sections"] = returnSectionsJson(sections, j);
         row["proposal"] = nullptr;
         if (branch.proposal) {
             row["proposal"] = {{"setpoint", branch.proposal->setpoint},

@@ -6,6 +6,7 @@
 #include "db/product_db.h"
 #include "db/system_store.h"
 #include "system/balance_system.h"
+#include "system/fed_designation.h"
 #include "system/system_chart_svg.h"
 
 #include <algorithm>
@@ -20,6 +21,18 @@ bool hasListedValve(const Branch& branch, const std::set<std::string>& listed)
                        [&listed](const BranchCircuit& c) { return listed.count(c.designation) > 0; });
 }
 
+// A system's valves are listed as the branch window lists them, or as the
+// system window does: a foot device under its branch's name, a circuit's
+// valve under its branch's name and its own.
+bool hasListedSystemValve(const Branch& branch, const std::set<std::string>& listed)
+{
+    const std::string& name = branch.settings.name;
+    return hasListedValve(branch, listed) || listed.count(name) > 0 ||
+           std::any_of(branch.circuits.begin(), branch.circuits.end(), [&](const BranchCircuit& c) {
+               return listed.count(fedDesignation(name, c.designation)) > 0;
+           });
+}
+
 // The charts of the saved systems with a listed valve in one of their
 // branches. A system without a valid pump head has no true chart to print.
 std::vector<std::string> systemCharts(const AppState& state, ProductDb& db, BranchStore& branches,
@@ -32,7 +45,7 @@ std::vector<std::string> systemCharts(const AppState& state, ProductDb& db, Bran
     for (const std::string& name : systems.names()) {
         const std::optional<HydronicSystem> system = openSystem(systems, branches, name);
         if (!system || std::none_of(system->branches.begin(), system->branches.end(),
-                                    [&listed](const SystemBranch& b) { return hasListedValve(b.branch, listed); }))
+                                    [&listed](const SystemBranch& b) { return hasListedSystemValve(b.branch, listed); }))
             continue;
         const SystemResult result = balanceSystem(state, db, *system);
         if (result.complete)

@@ -2,6 +2,7 @@
 
 #include "db/branch_schema.h"
 #include "db/sqlite_columns.h"
+#include "db/system_store.h"
 
 namespace {
 
@@ -44,18 +45,6 @@ BranchValveKind kindOf(int stored)
 
 BranchStore::BranchStore(sqlite3* db, std::ostream& errors) : StoreStatements(db, errors) {}
 
-std::optional<bool> BranchStore::hasCircuitColumn(const char* name)
-{
-    const Statement statement =
-        prepare("SELECT count(*) FROM pragma_table_info('rami_circuiti') WHERE name = ?1", "Branch_Tables");
-    if (!statement)
-        return std::nullopt;
-    bindText(statement.get(), 1, name);
-    if (sqlite3_step(statement.get()) != SQLITE_ROW)
-        return std::nullopt;
-    return sqlite3_column_int(statement.get(), 0) == 1;
-}
-
 bool BranchStore::ensureTables()
 {
     if (!db_ || !run(kBranchSchema, "Branch_Tables"))
@@ -63,19 +52,12 @@ bool BranchStore::ensureTables()
     // Each group of later columns, by the first of its columns.
     const std::pair<const char*, const char*> later[] = {{"potenza", kBranchHeatLoadColumns},
                                                          {"lunghezza_tubo", kBranchPipeColumns}};
-    for (const auto& [column, statements] : later) {
-        const std::optional<bool> present = hasCircuitColumn(column);
-        if (!present)
+    for (const auto& [column, statements] : later)
+        if (!addOnce("rami_circuiti", column, statements, "Branch_Tables"))
             return false;
-        if (*present)
-            continue;
-        const StoreResult added = transaction("Branch_Tables", [&, statements = statements] {
-            return run(statements, "Branch_Tables") ? StoreResult::Done : StoreResult::Failed;
-        });
-        if (added != StoreResult::Done)
-            return false;
-    }
-    return true;
+    // The systems' tables come with the branches they name, so that a
+    // branch deleted always leaves its systems knowing it.
+    return SystemStore(db_, errors_).ensureTables();
 }
 
 std::vector<std::string> BranchStore::names()
@@ -196,6 +178,13 @@ StoreResult BranchStore::rename(const std::string& from, const std::string& to)
                      from, to);
 }
 
+std::vector<std::string> BranchStore::systemsUsing(const std::string& name)
+{
+    return namesOf("SELECT DISTINCT i.nome FROM impianti i JOIN impianti_rami b ON b.impianto = i.id"
+                   " JOIN rami r ON r.id = b.ramo WHERE r.nome = ?1 ORDER BY i.nome",
+                   "Branch_Systems", name);
+}
+
 StoreResult BranchStore::remove(const std::string& name)
 {
     return transaction("Branch_Delete", [&] {
@@ -203,7 +192,14 @@ StoreResult BranchStore::remove(const std::string& name)
         if (!id)
             return StoreResult::Missing;
         const Statement statement = prepare("DELETE FROM rami WHERE id = ?1", "Branch_Delete");
-        if (!statement || !deleteCircuits(*id))
+        // The systems that have it keep its place and its name, never its id.
+        const Statement leave =
+            prepare("UPDATE impianti_rami SET ramo = NULL, nome_ramo = ?2 WHERE ramo = ?1", "Branch_Delete");
+        if (!statement || !leave || !deleteCircuits(*id))
+            return StoreResult::Failed;
+        sqlite3_bind_int64(leave.get(), 1, *id);
+        bindText(leave.get(), 2, name);
+        if (!finish(leave, "Branch_Delete"))
             return StoreResult::Failed;
         sqlite3_bind_int64(statement.get(), 1, *id);
         return finish(statement, "Branch_Delete") ? StoreResult::Done : StoreResult::Failed;

@@ -29,12 +29,13 @@ public:
     // Writes the branch under its name, replacing a saved one of that name.
     StoreResult save(const Branch& branch) override;
     StoreResult rename(const std::string& from, const std::string& to) override;
+    // A system that has the branch keeps its place, named, as deleted.
     StoreResult remove(const std::string& name) override;
+    // The saved systems that have the branch, by name.
+    std::vector<std::string> systemsUsing(const std::string& name);
 
 private:
     bool deleteCircuits(sqlite3_int64 id);
-    // Whether rami_circuiti has the column; none when the database refused.
-    std::optional<bool> hasCircuitColumn(const char* name);
     std::optional<sqlite3_int64> idOf(const std::string& name);
     bool writeCircuits(sqlite3_int64 id, const std::vector<BranchCircuit>& circuits);
 };

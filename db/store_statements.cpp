@@ -60,13 +60,39 @@ std::optional<sqlite3_int64> StoreStatements::stepToNamedRow(const Statement& st
     return sqlite3_column_int64(statement.get(), 0);
 }
 
-std::vector<std::string> StoreStatements::namesOf(const char* select, const char* label)
+std::vector<std::string> StoreStatements::namesOf(const char* select, const char* label,
+                                                  const std::optional<std::string>& bound)
 {
     std::vector<std::string> names;
-    if (const Statement statement = prepare(select, label))
+    if (const Statement statement = prepare(select, label)) {
+        if (bound)
+            bindText(statement.get(), 1, *bound);
         while (sqlite3_step(statement.get()) == SQLITE_ROW)
             names.push_back(columnText(statement.get(), 0));
+    }
     return names;
+}
+
+std::optional<bool> StoreStatements::hasColumn(const char* table, const char* column, const char* label)
+{
+    const Statement statement = prepare("SELECT count(*) FROM pragma_table_info(?1) WHERE name = ?2", label);
+    if (!statement)
+        return std::nullopt;
+    bindText(statement.get(), 1, table);
+    bindText(statement.get(), 2, column);
+    if (sqlite3_step(statement.get()) != SQLITE_ROW)
+        return std::nullopt;
+    return sqlite3_column_int(statement.get(), 0) == 1;
+}
+
+bool StoreStatements::addOnce(const char* table, const char* column, const char* statements, const char* label)
+{
+    const std::optional<bool> present = hasColumn(table, column, label);
+    if (!present)
+        return false;
+    return *present || transaction(label, [&] {
+        return run(statements, label) ? StoreResult::Done : StoreResult::Failed;
+    }) == StoreResult::Done;
 }
 
 StoreResult StoreStatements::renameRow(const char* find, const char* update, const char* label,

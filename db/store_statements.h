@@ -37,8 +37,15 @@ protected:
     // id) to its row: the id, and the row's other columns left to read;
     // none when no row has the name or the database refused.
     std::optional<sqlite3_int64> stepToNamedRow(const Statement& statement, const std::string& name);
-    // The first column of every row select gives: the saved names.
-    std::vector<std::string> namesOf(const char* select, const char* label);
+    // Whether the table has the column; none when the database refused.
+    std::optional<bool> hasColumn(const char* table, const char* column, const char* label);
+    // Runs the statements in one transaction, unless the table has the
+    // column already: a table brought up to date.
+    bool addOnce(const char* table, const char* column, const char* statements, const char* label);
+    // The first column of every row select gives (with bound as ?1 where
+    // given): the saved names.
+    std::vector<std::string> namesOf(const char* select, const char* label,
+                                     const std::optional<std::string>& bound = std::nullopt);
     // Gives the row of name from the new name to (update binds the name and
     // the id), in one transaction: Missing without such a row, NameTaken when
     // another row has the new name.

@@ -1,5 +1,6 @@
 #include "db/system_store.h"
 
+#include "db/branch_schema.h"
 #include "db/sqlite_columns.h"
 #include "db/system_schema.h"
 
@@ -26,7 +27,11 @@ SystemStore::SystemStore(sqlite3* db, std::ostream& errors) : StoreStatements(db
 
 bool SystemStore::ensureTables()
 {
-    return db_ && run(kSystemSchema, "System_Tables");
+    // The branches' table first: a system names its branches by it.
+    static const std::string migration =
+        std::string(kSystemBranchesSetAside) + kSystemSchema + kSystemBranchesCopiedBack;
+    return db_ && run(kBranchSchema, "System_Tables") && run(kSystemSchema, "System_Tables") &&
+           addOnce("impianti_rami", "nome_ramo", migration.c_str(), "System_Tables");
 }
 
 std::vector<std::string> SystemStore::names()
@@ -54,9 +59,9 @@ std::optional<SavedSystem> SystemStore::open(const std::string& name)
         limits.noiseLimit = columnFloat(head.get(), 4);
         limits.minimumStaticDp = columnFloat(head.get(), 5);
     }
-    const Statement rows = prepare("SELECT r.nome, b.perdita_dorsale, b.lunghezza_tubo, b.diametro_tubo,"
-                                   " b.rugosita_tubo, b.zeta_tubo, b.piede, b.ordine"
-                                   " FROM impianti_rami b JOIN rami r ON r.id = b.ramo"
+    const Statement rows = prepare("SELECT coalesce(r.nome, b.nome_ramo, ''), b.perdita_dorsale, b.lunghezza_tubo,"
+                                   " b.diametro_tubo, b.rugosita_tubo, b.zeta_tubo, b.piede, b.ordine, r.id IS NULL"
+                                   " FROM impianti_rami b LEFT JOIN rami r ON r.id = b.ramo"
                                    " WHERE b.impianto = ?1 ORDER BY b.ordine",
                                    "System_Open");
     const Statement returns = prepare("SELECT perdita, lunghezza_tubo, diametro_tubo, rugosita_tubo, zeta_tubo"
@@ -70,7 +75,8 @@ std::optional<SavedSystem> SystemStore::open(const std::string& name)
         SavedSystemBranch branch{columnText(rows.get(), 0),
                                  {columnFloat(rows.get(), 1), columnPipe(rows.get(), 2)},
                                  footOf(sqlite3_column_int(rows.get(), 6)),
-                                 {}};
+                                 {},
+                                 sqlite3_column_int(rows.get(), 8) != 0};
         sqlite3_reset(returns.get());
         sqlite3_bind_int64(returns.get(), 1, id);
         sqlite3_bind_int64(returns.get(), 2, sqlite3_column_int64(rows.get(), 7));
@@ -98,8 +104,8 @@ bool SystemStore::deleteRows(sqlite3_int64 id)
 StoreResult SystemStore::writeBranches(sqlite3_int64 id, const std::vector<SavedSystemBranch>& branches)
 {
     const Statement branch = prepare("INSERT INTO impianti_rami (impianto, ordine, ramo, perdita_dorsale,"
-                                     " lunghezza_tubo, diametro_tubo, rugosita_tubo, zeta_tubo, piede)"
-                                     " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
+                                     " lunghezza_tubo, diametro_tubo, rugosita_tubo, zeta_tubo, piede, nome_ramo)"
+                                     " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)",
                                      "System_Save");
     const Statement back = prepare("INSERT INTO impianti_ritorni (impianto, ordine_ramo, ordine, perdita,"
                                    " lunghezza_tubo, diametro_tubo, rugosita_tubo, zeta_tubo)"
@@ -109,13 +115,19 @@ StoreResult SystemStore::writeBranches(sqlite3_int64 id, const std::vector<Saved
         return StoreResult::Failed;
     for (std::size_t j = 0; j < branches.size(); ++j) {
         const SavedSystemBranch& saved = branches[j];
-        const std::optional<sqlite3_int64> branchId = idOf(kBranchId, "System_Find", saved.branchName);
-        if (!branchId)
-            return StoreResult::Missing;
         sqlite3_reset(branch.get());
+        sqlite3_clear_bindings(branch.get());
+        // A deleted branch keeps its name; a saved one is its id alone.
+        if (saved.deleted) {
+            bindText(branch.get(), 10, saved.branchName);
+        } else {
+            const std::optional<sqlite3_int64> branchId = idOf(kBranchId, "System_Find", saved.branchName);
+            if (!branchId)
+                return StoreResult::Missing;
+            sqlite3_bind_int64(branch.get(), 3, *branchId);
+        }
         sqlite3_bind_int64(branch.get(), 1, id);
         sqlite3_bind_int64(branch.get(), 2, static_cast<sqlite3_int64>(j));
-        sqlite3_bind_int64(branch.get(), 3, *branchId);
         sqlite3_bind_double(branch.get(), 4, saved.main.loss);
         bindPipe(branch.get(), 5, saved.main.pipe);
         sqlite3_bind_int(branch.get(), 9, static_cast<int>(saved.foot));
@@ -184,13 +196,25 @@ StoreResult SystemStore::remove(const std::string& name)
     });
 }
 
-HydronicSystem withSavedBranches(const SavedSystem& saved, RecordStore<Branch>& branches)
+std::vector<std::string> deletedBranches(const SavedSystem& saved, RecordStore<Branch>& branches)
+{
+    std::vector<std::string> deleted;
+    for (const SavedSystemBranch& entry : saved.branches)
+        if (entry.deleted || !branches.open(entry.branchName))
+            deleted.push_back(entry.branchName);
+    return deleted;
+}
+
+std::optional<HydronicSystem> withSavedBranches(const SavedSystem& saved, RecordStore<Branch>& branches)
 {
     HydronicSystem system;
     system.settings = saved.settings;
-    for (const SavedSystemBranch& entry : saved.branches)
-        if (std::optional<Branch> branch = branches.open(entry.branchName))
-            system.branches.push_back({std::move(*branch), entry.main, entry.foot, entry.returns});
+    for (const SavedSystemBranch& entry : saved.branches) {
+        std::optional<Branch> branch = entry.deleted ? std::nullopt : branches.open(entry.branchName);
+        if (!branch)
+            return std::nullopt;
+        system.branches.push_back({std::move(*branch), entry.main, entry.foot, entry.returns});
+    }
     return system;
 }
 

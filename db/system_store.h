@@ -17,6 +17,9 @@ struct SavedSystemBranch {
     MainSection main;
     FootDevice foot = FootDevice::None;
     std::vector<ReturnSection> returns;
+    // Deleted from the saved branches since: the system names it, and
+    // cannot be balanced until it is replaced or taken out.
+    bool deleted = false;
 };
 
 struct SavedSystem {
@@ -35,7 +38,7 @@ public:
     // Creates the tables when the file lacks them (an older catalogue).
     bool ensureTables();
     std::vector<std::string> names() override;
-    // A branch deleted since the system was saved has left it.
+    // A branch deleted since the system was saved is there, as deleted.
     std::optional<SavedSystem> open(const std::string& name) override;
     // Writes the system under its name, replacing a saved one of that name;
     // Missing when a branch it names is not saved.
@@ -48,10 +51,13 @@ private:
     StoreResult writeBranches(sqlite3_int64 id, const std::vector<SavedSystemBranch>& branches);
 };
 
-// The system with its branches as saved, ready to balance; a branch missing
-// from the branches' store is left out.
-HydronicSystem withSavedBranches(const SavedSystem& saved, RecordStore<Branch>& branches);
+// The branches the system names that are no longer saved, by name.
+std::vector<std::string> deletedBranches(const SavedSystem& saved, RecordStore<Branch>& branches);
+
+// The system with its branches as saved, ready to balance; none when a
+// branch of it is no longer saved: nothing is balanced without it.
+std::optional<HydronicSystem> withSavedBranches(const SavedSystem& saved, RecordStore<Branch>& branches);
 
 // The saved system with its saved branches, ready to balance; none when the
-// system is not saved. A branch missing from the branches' tables is left out.
+// system is not saved or lacks a branch.
 std::optional<HydronicSystem> openSystem(SystemStore& systems, BranchStore& branches, const std::string& name);

@@ -168,10 +168,15 @@ SystemResult balanceSystem(const AppState& state, ProductDb& db, const HydronicS
         branch.available = heads.available[j];
         branch.surplus = heads.surplus[j];
         const SystemBranch& input = system.branches[j];
-        const bool fedAtTakeOff = input.foot == FootDevice::None;
-        branch.branch = finishBranch(state, db, input.branch, std::move(prepared[j]),
-                                     fedAtTakeOff ? std::optional<float>(branch.available) : std::nullopt);
+        branch.branch =
+            finishBranch(state, db, input.branch, std::move(prepared[j]), feedOf(input, branch).availableHead);
         sizeFootAtDuty(context, limits, branch);
     }
     return result;
+}
+
+BranchOptions feedOf(const SystemBranch& input, const SystemBranchResult& branch)
+{
+    const bool fedAtTakeOff = input.foot == FootDevice::None;
+    return {input.returns, fedAtTakeOff ? std::optional<float>(branch.available) : std::nullopt};
 }

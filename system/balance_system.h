@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 class ProductDb;
@@ -77,3 +78,14 @@ struct SystemResult {
 // balanced again at that pressure, and each static foot valve is sized for
 // the surplus, exactly as the main window sizes one valve.
 SystemResult balanceSystem(const AppState& state, ProductDb& db, const HydronicSystem& system);
+
+// How the system feeds a branch: its return sections, and, where no foot
+// device takes its surplus, the pressure at its take-off. balanceBranch
+// with these gives the branch's circuits as the system's result has them.
+BranchOptions feedOf(const SystemBranch& input, const SystemBranchResult& branch);
+
+// A branch as a system feeds it, for a window that balances it alone.
+struct SystemFeed {
+    std::string systemName;
+    BranchOptions options;
+};

@@ -24,5 +24,8 @@ inline constexpr int kNoFootValve = 236;
 inline constexpr int kMainVelocityAboveLimit = 237; // "%s": the limit with its unit
 inline constexpr int kBranchIncomplete = 238;
 inline constexpr int kSystemIncomplete = 239;      // "%s": the branches' numbers and names
+inline constexpr int kSection = 267;
+inline constexpr int kMainTo = 268;                // "%s": the branch's number and name
+inline constexpr int kReturnFrom = 269;            // "%s": the circuit's number and designation
 
 } // namespace system_text

@@ -38,9 +38,13 @@ DialogTemplate makeSystemWindow()
         pushButton(1418, {494, 154, 118, 18}, kRightColumn | kDefaultButton, ControlFont::Bold),
         controlEntry(1419, ControlClass::ListView, {8, 178, 604, 78}, kBorder | kGrowWidth),
         // The pump's duty point (or why there is none) and the index branch.
-        label(1420, {8, 261, 604, 10}, kGrowWidth, ControlFont::Bold),
-        label(1421, {8, 273, 604, 10}, kGrowWidth, ControlFont::Bold),
+        label(1420, {8, 261, 480, 10}, kGrowWidth, ControlFont::Bold),
+        label(1421, {8, 273, 480, 10}, kGrowWidth, ControlFont::Bold),
+        // What the results list shows: the branches, the sections, or one
+        // branch's circuits as the system feeds them.
+        controlEntry(1428, ControlClass::ComboBox, {494, 260, 118, 80}, kRightColumn),
         chart(1422, {8, 288, 480, 114}, kGrowWidth | kGrowHeight),
+        pushButton(1429, {494, 288, 118, 18}, kRightColumn, ControlFont::Regular), // to the valve list
         label(1423, {494, 312, 118, 10}, kFollowRight, ControlFont::Regular),
         controlEntry(1424, ControlClass::ComboBox, {494, 324, 118, 80}, kRightColumn),
         pushButton(1425, {494, 342, 118, 14}, kRightColumn, ControlFont::Regular),
@@ -48,7 +52,7 @@ DialogTemplate makeSystemWindow()
         pushButton(1427, {494, 378, 118, 14}, kRightColumn, ControlFont::Regular),
     };
     dialog.tabOrder = {1402, 1404, 1406, 1408, 1410, 1412, 1413, 1414, 1415,
-                       1416, 1417, 1418, 1424, 1425, 1426, 1427};
+                       1416, 1417, 1418, 1428, 1429, 1424, 1425, 1426, 1427};
     return dialog;
 }
 

@@ -386,6 +386,7 @@ bool genuinelyIdentical(int language, int id)
         {kFrench, 66}, // "Date"
         {kFrench, 67}, // "Signature"
         {kGerman, 140}, // "Name"
+        {kFrench, 264}, // "Branches"
     };
     for (const auto& [wordLanguage, wordId] : words)
         if (wordLanguage == language && wordId == id)

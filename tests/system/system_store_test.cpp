@@ -91,27 +91,68 @@ TEST_F(SystemStoreTest, SavedSystemsReadBackExactlyInMainOrder)
     EXPECT_EQ(errors.str(), "");
 }
 
-// The system follows its branches: a renamed branch keeps its place, a
-// deleted one leaves the system; the assembled system has the saved
-// branches' circuits.
+// The system follows its branches: a renamed branch keeps its place, and
+// so does a deleted one, by its name and marked deleted, until it is
+// replaced; the assembled system has the saved branches' circuits, and
+// none is assembled without every branch.
 TEST_F(SystemStoreTest, ItsBranchesAreTheSavedBranches)
 {
     ASSERT_EQ(systems().save(plant("Plant")), StoreResult::Done);
     ASSERT_EQ(branches().rename("North", "North riser"), StoreResult::Done);
+    EXPECT_EQ(branches().systemsUsing("West"), std::vector<std::string>{"Plant"});
     ASSERT_EQ(branches().remove("West"), StoreResult::Done);
-    const SavedSystem saved = systems().open("Plant").value();
-    ASSERT_EQ(saved.branches.size(), 2u);
-    EXPECT_EQ(saved.branches[0].branchName, "North riser");
-    EXPECT_EQ(saved.branches[1].branchName, "East");
+    EXPECT_TRUE(branches().systemsUsing("West").empty());
+    SavedSystem saved = systems().open("Plant").value();
+    ASSERT_EQ(saved.branches.size(), 3u);
+    EXPECT_EQ(saved.branches[0].branchName, "West");
+    EXPECT_TRUE(saved.branches[0].deleted);
+    EXPECT_EQ(saved.branches[0].main.loss, 4.0f) << "its main section stays";
+    EXPECT_EQ(saved.branches[1].branchName, "North riser");
+    EXPECT_FALSE(saved.branches[1].deleted);
 
     SystemStore systemStore = systems();
     BranchStore branchStore = branches();
+    EXPECT_EQ(deletedBranches(saved, branchStore), std::vector<std::string>{"West"});
+    EXPECT_FALSE(openSystem(systemStore, branchStore, "Plant")) << "never balanced without West";
+    // Saved again as it is, it keeps West deleted; with West taken out it
+    // assembles.
+    ASSERT_EQ(systems().save(saved), StoreResult::Done);
+    EXPECT_TRUE(systems().open("Plant").value().branches[0].deleted);
+    saved.branches.erase(saved.branches.begin());
+    ASSERT_EQ(systems().save(saved), StoreResult::Done);
     const HydronicSystem system = openSystem(systemStore, branchStore, "Plant").value();
     ASSERT_EQ(system.branches.size(), 2u);
     EXPECT_EQ(system.branches[0].branch.circuits.at(0).designation, "North 1");
     EXPECT_EQ(system.branches[0].foot, FootDevice::Controller);
     EXPECT_EQ(system.branches[1].returns.size(), 2u);
     EXPECT_EQ(system.settings.plantLoss, 12.5f);
+}
+
+// A file saved before deleted branches were kept: its table is made anew,
+// its systems' branches kept, and the rows of branches deleted back then
+// (nameless, lost to their systems already) dropped with their returns.
+TEST_F(SystemStoreTest, AnOlderTableOfBranchesIsBroughtUpToDate)
+{
+    fixture::execute(file(), "DROP TABLE impianti_rami;"
+                             "CREATE TABLE impianti_rami (impianto INTEGER NOT NULL, ordine INTEGER NOT NULL,"
+                             " ramo INTEGER NOT NULL, perdita_dorsale REAL NOT NULL, lunghezza_tubo REAL,"
+                             " diametro_tubo REAL, rugosita_tubo REAL, zeta_tubo REAL, piede INTEGER NOT NULL,"
+                             " PRIMARY KEY (impianto, ordine));"
+                             "INSERT INTO impianti (id, nome, perdita_centrale, temperatura_fluido, limite_velocita,"
+                             " limite_rumore, dp_min_statica) VALUES (1, 'Old', 5, 70, 1.5, 25, 3);"
+                             "INSERT INTO impianti_rami VALUES (1, 0, (SELECT id FROM rami WHERE nome = 'East'),"
+                             " 2, NULL, NULL, NULL, NULL, 1);"
+                             "INSERT INTO impianti_rami VALUES (1, 1, 999, 3, NULL, NULL, NULL, NULL, 0);"
+                             "INSERT INTO impianti_ritorni VALUES (1, 1, 0, 0.5, NULL, NULL, NULL, NULL);");
+    ASSERT_TRUE(systems().ensureTables());
+    const SavedSystem old = systems().open("Old").value();
+    ASSERT_EQ(old.branches.size(), 1u);
+    EXPECT_EQ(old.branches[0].branchName, "East");
+    EXPECT_EQ(old.branches[0].foot, FootDevice::FixedOrificeValve);
+    EXPECT_EQ(fixture::queryText(file(), "SELECT count(*) FROM impianti_ritorni"), "0");
+    ASSERT_EQ(branches().remove("East"), StoreResult::Done);
+    EXPECT_TRUE(systems().open("Old").value().branches[0].deleted);
+    EXPECT_EQ(errors.str(), "");
 }
 
 TEST_F(SystemStoreTest, RefusalsLeaveTheSavedSystemAsItWas)

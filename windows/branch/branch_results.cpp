@@ -16,24 +16,8 @@
 #include "windows/common/keyed_columns.h"
 #include "windows/common/save_file_chooser.h"
 
-#include <map>
-
 using namespace BranchWindowId;
 using namespace branch_text;
-
-namespace {
-
-// The results' columns by key; a column not named here takes the default.
-constexpr int kResultColumnWidth = 100;
-const std::map<std::string, int> kResultColumnWidths{
-    {"number", 44},         {"designation", 100},         {"kind", 120},          {"flow", 130},
-    {"riser_loss_to_take_off", 200}, {"section_flow", 190}, {"velocity", 150},     {"section_loss", 200},
-    {"circuit_loss", 130},  {"control_valve_dp", 200},    {"authority", 90},      {"valve_dp", 110},
-    {"nominal_size", 70},   {"material_number", 110},     {"presetting", 100},    {"kv", 100},
-    {"warnings", 420},
-};
-
-} // namespace
 
 bool BranchWindow::refusedPipe()
 {
@@ -52,7 +36,8 @@ void BranchWindow::calculate()
 {
     if (branch_.circuits.empty() || refusedPipe())
         return;
-    result_ = balanceBranch(state_, db_, branch_);
+    const bool fed = feed_ && saved_.savedName() == fedBranch_;
+    result_ = balanceBranch(state_, db_, branch_, fed ? feed_->options : BranchOptions{});
     showResults();
 }
 
@@ -60,7 +45,7 @@ void BranchWindow::showResults()
 {
     ControlModel& c = controls();
     const BranchResultTexts texts = branchDesignTexts(state_, branch_, result_.value_or(BranchResult{}));
-    c[kResultList].columns = keyedColumns(texts.keys, texts.headers, kResultColumnWidths, kResultColumnWidth);
+    c[kResultList].columns = keyedColumns(texts.keys, texts.headers, circuitColumnWidths(), kCircuitColumnWidth);
     std::optional<ShownBalance> shown;
     if (result_)
         shown.emplace(ShownBalance{texts, result_->complete,

@@ -4,6 +4,7 @@
 #include "branch/balance_branch.h"
 #include "db/branch_record.h"
 #include "db/branch_store.h"
+#include "system/balance_system.h"
 #include "windows/common/saved_records.h"
 #include "windows/common/setting_fields.h"
 #include "windows/common/window_logic.h"
@@ -53,6 +54,9 @@ public:
     // Starts on the saved branch of this name, before the window opens;
     // false when there is none.
     bool startWith(const std::string& name);
+    // That branch is balanced as the system feeds it (at the pressure of its
+    // take-off, with its returns), while it is the open one.
+    void feedBy(SystemFeed feed);
 
     const Branch& branch() const { return branch_; }
     const std::optional<BranchResult>& result() const { return result_; }
@@ -87,6 +91,9 @@ private:
     void openPicked();
     void renameBranch();
     void deletePicked();
+    // Whether the user agrees to change a branch that saved systems use,
+    // asked with the question naming them; true when none uses it.
+    bool systemsAgree(int questionId, const std::string& name);
     // The flow of the current circuit from its heat load and temperatures,
     // in the program's flow calculation window.
     void flowFromHeatLoad();
@@ -105,6 +112,9 @@ private:
     Branch branch_;
     SavedRecords<Branch> saved_;
     std::optional<BranchResult> result_;
+    // The system that feeds the branch opened from it, and that branch.
+    std::optional<SystemFeed> feed_;
+    std::string fedBranch_;
     // The settings' fields as typed.
     SettingFieldTexts settingTexts_;
 };

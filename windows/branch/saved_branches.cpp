@@ -3,6 +3,9 @@
 // deleted.
 #include "windows/branch/branch_window.h"
 
+#include "app/user_messages.h"
+#include "branch/branch_text_ids.h"
+#include "data/text_format.h"
 #include "windows/branch/branch_window_ids.h"
 
 using namespace BranchWindowId;
@@ -22,6 +25,12 @@ bool BranchWindow::startWith(const std::string& name)
     return true;
 }
 
+void BranchWindow::feedBy(SystemFeed feed)
+{
+    feed_ = std::move(feed);
+    fedBranch_ = saved_.savedName().value_or(std::string());
+}
+
 void BranchWindow::openPicked()
 {
     std::optional<Branch> opened = saved_.openPicked(controls()[kSavedList]);
@@ -36,14 +45,28 @@ void BranchWindow::openPicked()
     showResults();
 }
 
+bool BranchWindow::systemsAgree(int questionId, const std::string& name)
+{
+    const std::vector<std::string> systems = store_.systemsUsing(name);
+    if (systems.empty())
+        return true;
+    std::string names;
+    for (const std::string& system : systems)
+        names += (names.empty() ? "" : ", ") + system;
+    return services_.messages.askYesNo(formatText(text(questionId), {utf8ToUtf16(name), utf8ToUtf16(names)}));
+}
+
 void BranchWindow::renameBranch()
 {
-    saved_.rename(branch_, !branch_.circuits.empty(), controls()[kNameField], controls()[kSavedList]);
+    saved_.rename(branch_, !branch_.circuits.empty(), controls()[kNameField], controls()[kSavedList],
+                  [this](const std::string& name) { return systemsAgree(branch_text::kUsedBySystemsRename, name); });
 }
 
 void BranchWindow::deletePicked()
 {
-    if (!saved_.deletePicked(controls()[kSavedList]))
+    if (!saved_.deletePicked(controls()[kSavedList], [this](const std::string& name) {
+            return systemsAgree(branch_text::kUsedBySystemsDelete, name);
+        }))
         return;
     // The open branch is gone: the window starts a new one.
     branch_ = Branch{};

@@ -3,6 +3,7 @@
 #include "windows/branch/branch_window.h"
 
 #include "branch/branch_text_ids.h"
+#include "data/text_format.h"
 #include "system/system_text_ids.h"
 #include "windows/branch/branch_window_ids.h"
 #include "windows/system/system_window.h"
@@ -11,10 +12,17 @@ using namespace BranchWindowId;
 
 void BranchWindow::openSystemWindow()
 {
-    const auto openBranch = [this](const std::string& name) {
-        BranchWindow window(state_, db_, services_, text(branch_text::kBalanceBranch));
-        if (window.startWith(name))
-            services_.windows.runModal(window);
+    const auto openBranch = [this](const std::string& name, const std::optional<SystemFeed>& feed) {
+        // Fed by a system, the window says so in its title.
+        std::u16string caption = text(branch_text::kBalanceBranch);
+        if (feed)
+            caption += u" \u2013 " + formatText(text(branch_text::kFedBySystem), {utf8ToUtf16(feed->systemName)});
+        BranchWindow window(state_, db_, services_, caption);
+        if (!window.startWith(name))
+            return;
+        if (feed)
+            window.feedBy(*feed);
+        services_.windows.runModal(window);
     };
     SystemWindow window(state_, db_, {services_.messages, openBranch}, text(system_text::kBalanceSystem));
     services_.windows.runModal(window);

@@ -11,9 +11,11 @@ bool showBalanceResults(ControlModel& c, const BalanceResultControls& ids, const
     if (!shown)
         return false;
     const BalanceTexts& texts = shown->texts;
-    for (std::size_t i = 0; i < texts.rows.size(); ++i) {
-        ListRow row{-1, texts.rows[i]};
-        if (shown->complete && i == texts.indexRow)
+    const BalanceTexts& table = shown->table ? *shown->table : texts;
+    const bool marked = shown->complete && shown->tableIndexed && table.indexRow < table.rows.size();
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        ListRow row{-1, table.rows[i]};
+        if (marked && i == table.indexRow)
             row.cells.front() = u"\u25B6 " + row.cells.front();
         list.rows.push_back(std::move(row));
     }
@@ -21,7 +23,8 @@ bool showBalanceResults(ControlModel& c, const BalanceResultControls& ids, const
         c[ids.dutyLine].text = texts.incomplete;
         return false;
     }
-    list.selectedRow = static_cast<int>(texts.indexRow);
+    if (marked)
+        list.selectedRow = static_cast<int>(table.indexRow);
     c[ids.dutyLine].text = shown->dutyLine;
     c[ids.index].text = texts.indexCaption + u": " + texts.indexValue;
     c[ids.chart].svg = shown->chart();

@@ -21,6 +21,11 @@ struct ShownBalance {
     // The duty point's line, and the chart: only for a complete result.
     std::u16string dutyLine;
     std::function<std::string()> chart;
+    // The table the list shows where it is another than texts' (a system's
+    // sections, a branch's circuits), and whether its index row (a
+    // branch's index circuit) stands out; a table without one has none.
+    const BalanceTexts* table = nullptr;
+    bool tableIndexed = true;
 };
 
 // Shows the results, or none (nothing calculated): without every valve or

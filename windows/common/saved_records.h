@@ -8,6 +8,7 @@
 #include "windows/common/control_model.h"
 #include "windows/common/saved_names.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -87,9 +88,14 @@ public:
         return name ? open(*name) : std::nullopt;
     }
 
+    // Whether a saved record may be renamed or deleted (by its name): others
+    // that use it may have to be asked about first.
+    using MayChange = std::function<bool(const std::string& name)>;
+
     // Gives the open record the name typed; a record not saved yet is
     // saved under it.
-    void rename(Record& record, bool worthKeeping, ControlState& nameField, ControlState& list)
+    void rename(Record& record, bool worthKeeping, ControlState& nameField, ControlState& list,
+                const MayChange& mayChange = {})
     {
         const std::string name = utf16ToUtf8(nameField.text);
         if (name.empty()) {
@@ -98,6 +104,10 @@ public:
         }
         if (!savedName_) {
             persist(record, worthKeeping, nameField, list);
+            return;
+        }
+        if (name != *savedName_ && mayChange && !mayChange(*savedName_)) {
+            nameField.text = utf8ToUtf16(*savedName_);
             return;
         }
         switch (store_.rename(*savedName_, name)) {
@@ -112,9 +122,11 @@ public:
 
     // Deletes the record picked in the list; true when it was the open one,
     // which the window then starts anew.
-    bool deletePicked(ControlState& list)
+    bool deletePicked(ControlState& list, const MayChange& mayChange = {})
     {
         const std::optional<std::string> name = pickedName(list);
+        if (name && mayChange && !mayChange(*name))
+            return false;
         bool openGone = false;
         if (name && store_.remove(*name) == StoreResult::Done && savedName_ == name) {
             savedName_.reset();

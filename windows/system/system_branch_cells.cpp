@@ -1,14 +1,20 @@
 #include "windows/system/system_branch_cells.h"
 
 #include "data/text_format.h"
+#include "data/text_table.h"
 #include "system/system_result_texts.h"
+#include "windows/system/system_window_text_ids.h"
 
 #include <algorithm>
 
 std::vector<std::u16string> systemBranchCells(const AppState& state, const SavedSystemBranch& branch)
 {
     const MainSection& main = branch.main;
-    std::vector<std::u16string> cells{utf8ToUtf16(branch.branchName), footDeviceName(state.languageIndex, branch.foot),
+    const std::u16string name =
+        branch.deleted ? formatText(TextTable::text(state.languageIndex, system_window_text::kDeletedBranch),
+                                    {utf8ToUtf16(branch.branchName)})
+                       : utf8ToUtf16(branch.branchName);
+    std::vector<std::u16string> cells{name, footDeviceName(state.languageIndex, branch.foot),
                                       sectionLossCell(state, main.loss, main.pipe)};
     for (std::u16string& cell : pipeCells(main.pipe))
         cells.push_back(std::move(cell));
@@ -23,6 +29,7 @@ CellEdit applySystemBranchCell(const AppState& state, SavedSystemBranch& branch,
         if (std::find(savedBranches.begin(), savedBranches.end(), name) == savedBranches.end())
             return CellEdit::NotRead;
         branch.branchName = name;
+        branch.deleted = false;
         return CellEdit::Applied;
     }
     if (column == system_column::kFoot) {

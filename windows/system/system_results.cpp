@@ -1,12 +1,15 @@
-// The system window's results: the calculation, a row per branch, the
-// pump's duty point, the index branch and the chart.
+// The system window's results: the calculation, the results list (the
+// branches, the sections, or a branch's circuits as the system feeds
+// them), the pump's duty point, the index branch and the chart.
 #include "windows/system/system_window.h"
 
 #include "app/user_messages.h"
+#include "branch/branch_result_texts.h"
 #include "data/text_format.h"
 #include "db/usable_pipe.h"
 #include "system/system_chart_svg.h"
 #include "system/system_result_texts.h"
+#include "system/system_section_texts.h"
 #include "windows/common/balance_results.h"
 #include "windows/common/keyed_columns.h"
 #include "windows/system/system_window_ids.h"
@@ -24,7 +27,12 @@ const std::map<std::string, int> kResultColumnWidths{
     {"number", 44},           {"branch", 120},      {"flow", 130},        {"main_loss_to_take_off", 280},
     {"available", 260},       {"requirement", 220}, {"foot_device", 150}, {"nominal_size", 70},
     {"material_number", 110}, {"setpoint", 130},    {"foot_dp", 200},     {"warnings", 420},
+    {"section", 300},         {"velocity", 150},    {"loss", 200},
 };
+
+constexpr int kBranchesView = 0;
+constexpr int kSectionsView = 1;
+constexpr int kFirstCircuitsView = 2;
 
 } // namespace
 
@@ -41,28 +49,71 @@ bool SystemWindow::refusedPipe()
     return false;
 }
 
+bool SystemWindow::refusedDeleted()
+{
+    const std::vector<std::string> deleted = deletedBranches(system_, branches_);
+    if (deleted.empty())
+        return false;
+    std::string names;
+    for (const std::string& name : deleted)
+        names += (names.empty() ? "" : ", ") + name;
+    services_.messages.showMessage(formatText(text(system_window_text::kBranchesDeleted), {utf8ToUtf16(names)}));
+    return true;
+}
+
 void SystemWindow::calculate()
 {
-    if (system_.branches.empty() || refusedPipe())
+    if (system_.branches.empty() || refusedDeleted() || refusedPipe())
         return;
-    balanced_ = withSavedBranches(system_, branches_);
-    if (balanced_.branches.empty())
+    std::optional<HydronicSystem> assembled = withSavedBranches(system_, branches_);
+    if (!assembled)
         return;
+    balanced_ = std::move(*assembled);
     result_ = balanceSystem(state_, db_, balanced_);
     showResults();
 }
 
+void SystemWindow::showViews()
+{
+    ControlState& views = controls()[kViewList];
+    views.entries = {text(system_window_text::kViewBranches), text(system_window_text::kViewSections)};
+    if (result_)
+        for (std::size_t j = 0; j < balanced_.branches.size(); ++j)
+            views.entries.push_back(
+                formatText(text(system_window_text::kViewCircuits),
+                           {utf8ToUtf16(std::to_string(j + 1) + " " + balanced_.branches[j].branch.settings.name)}));
+    if (view_ < 0 || static_cast<std::size_t>(view_) >= views.entries.size())
+        view_ = kBranchesView;
+    views.currentIndex = view_;
+}
+
 void SystemWindow::showResults()
 {
+    showViews();
     ControlModel& c = controls();
     const SystemResultTexts texts = systemResultTexts(state_, balanced_, result_.value_or(SystemResult{}));
-    c[kResultList].columns = keyedColumns(texts.keys, texts.headers, kResultColumnWidths, kResultColumnWidth);
+    const BalanceTexts* table = &texts;
+    BalanceTexts viewed;
+    bool circuits = false;
+    if (result_ && view_ == kSectionsView) {
+        viewed = systemSectionTexts(state_, balanced_, systemSections(balanced_, *result_));
+        table = &viewed;
+    } else if (result_ && view_ >= kFirstCircuitsView) {
+        const std::size_t j = static_cast<std::size_t>(view_ - kFirstCircuitsView);
+        viewed = branchDesignTexts(state_, balanced_.branches.at(j).branch, result_->branches.at(j).branch);
+        table = &viewed;
+        circuits = true;
+    }
+    c[kResultList].columns =
+        circuits ? keyedColumns(table->keys, table->headers, circuitColumnWidths(), kCircuitColumnWidth)
+                 : keyedColumns(table->keys, table->headers, kResultColumnWidths, kResultColumnWidth);
     std::optional<ShownBalance> shown;
     if (result_)
         shown.emplace(ShownBalance{texts, result_->complete,
-                             texts.pumpHeadCaption + u": " + texts.pumpHeadValue + u"    " + texts.totalFlowCaption +
-                                 u": " + texts.totalFlowValue + u"    " + texts.plantLossCaption + u": " +
-                                 texts.plantLossValue,
-                             [this] { return systemChartSvg(state_, balanced_, *result_); }});
-    showBalanceResults(c, {kResultList, kPumpHeadLabel, kIndexLabel, kChart}, shown);
+                                   texts.pumpHeadCaption + u": " + texts.pumpHeadValue + u"    " +
+                                       texts.totalFlowCaption + u": " + texts.totalFlowValue + u"    " +
+                                       texts.plantLossCaption + u": " + texts.plantLossValue,
+                                   [this] { return systemChartSvg(state_, balanced_, *result_); }, table,
+                                   view_ != kSectionsView});
+    c[kAddToValveListButton].enabled = showBalanceResults(c, {kResultList, kPumpHeadLabel, kIndexLabel, kChart}, shown);
 }

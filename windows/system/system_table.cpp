@@ -75,7 +75,12 @@ void SystemWindow::openBranch()
     const int row = controls()[kBranchTable].selectedRow;
     if (row < 0 || static_cast<std::size_t>(row) >= system_.branches.size() || !services_.openBranch)
         return;
-    services_.openBranch(system_.branches[static_cast<std::size_t>(row)].branchName);
+    const std::size_t j = static_cast<std::size_t>(row);
+    // Once calculated, the branch opens as the system feeds it.
+    std::optional<SystemFeed> feed;
+    if (result_ && result_->complete && j < balanced_.branches.size())
+        feed = SystemFeed{system_.settings.name, feedOf(balanced_.branches[j], result_->branches[j])};
+    services_.openBranch(system_.branches[j].branchName, feed);
     // The branch may have changed, been renamed or deleted there.
     if (saved_.savedName())
         if (std::optional<SavedSystem> saved = store_.open(*saved_.savedName()))

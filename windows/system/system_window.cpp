@@ -14,6 +14,7 @@
 #include "windows/system/system_window_ids.h"
 #include "windows/system/system_window_text_ids.h"
 
+#include <algorithm>
 #include <array>
 #include <iostream>
 
@@ -88,6 +89,7 @@ void SystemWindow::showTexts()
     c[kMoveDownButton].text = text(kMoveDown);
     c[kOpenBranchButton].text = text(system_window_text::kOpenBranch);
     c[kCalculateButton].text = text(kCalculate);
+    c[kAddToValveListButton].text = text(kAddToValveList);
     c[kSavedCaption].text = text(system_window_text::kSavedSystems);
     c[kOpenButton].text = text(kOpen);
     c[kRenameButton].text = text(kRename);
@@ -127,6 +129,7 @@ void SystemWindow::onClick(int controlId)
     case kOpenButton: openPicked(); break;
     case kRenameButton: renameSystem(); break;
     case kDeleteButton: deletePicked(); break;
+    case kAddToValveListButton: addToValveList(); break;
     default: break;
     }
 }
@@ -148,6 +151,14 @@ void SystemWindow::onTextChanged(int controlId)
     if (settingTexts_.apply(controls(), state_, kSettingFields, system_.settings, controlId))
         changed();
     // the name takes effect with Rename
+}
+
+void SystemWindow::onSelectionChanged(int controlId)
+{
+    if (controlId != kViewList)
+        return;
+    view_ = std::max(0, controls()[kViewList].currentIndex);
+    showResults();
 }
 
 void SystemWindow::changed()

@@ -20,10 +20,11 @@ class UserMessages;
 // What the system window asks of the program around it.
 struct SystemWindowServices {
     UserMessages& messages;
-    // Opens the saved branch of this name in the branch window, modally;
-    // set by whoever opens the system window, so that the system window
-    // needs nothing of the branch window's.
-    std::function<void(const std::string& branchName)> openBranch;
+    // Opens the saved branch of this name in the branch window, modally,
+    // as the system feeds it when it was calculated; set by whoever opens
+    // the system window, so that the system window needs nothing of the
+    // branch window's.
+    std::function<void(const std::string& branchName, const std::optional<SystemFeed>& feed)> openBranch;
 };
 
 // The system window: the plant's loss and the system's settings, its
@@ -43,6 +44,8 @@ public:
     void onClick(int controlId) override;
     void onTextChanged(int controlId) override;
     void onCellChanged(int controlId, int row, int column) override;
+    // The view list picks what the results list shows.
+    void onSelectionChanged(int controlId) override;
     // Return calculates, but in the table moves to the next cell; Escape
     // closes (everything is saved already).
     bool onKeyDown(Key key, int focusedControlId) override;
@@ -61,9 +64,15 @@ private:
     void changed();
     void persist();
 
-    // The first branch whose main pipe cannot be computed, reported; false
-    // when there is none.
+    // The first branch whose main pipe cannot be computed, or the branches
+    // deleted since they were put into the system, reported; false when
+    // there is none.
     bool refusedPipe();
+    bool refusedDeleted();
+    // The views of the results list: the branches, the sections, and each
+    // branch's circuits once calculated.
+    void showViews();
+    void addToValveList();
     void calculate();
     void deleteRow();
     void moveRow(int by);
@@ -82,6 +91,9 @@ private:
     // What was balanced, for the results' texts and the chart.
     HydronicSystem balanced_;
     std::optional<SystemResult> result_;
+    // What the results list shows: 0 the branches, 1 the sections, 2 + j
+    // the circuits of branch j.
+    int view_ = 0;
     // The settings' fields as typed.
     SettingFieldTexts settingTexts_;
 };

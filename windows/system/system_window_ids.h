@@ -30,5 +30,7 @@ inline constexpr int kSavedList = 1424;
 inline constexpr int kOpenButton = 1425;
 inline constexpr int kRenameButton = 1426;
 inline constexpr int kDeleteButton = 1427;
+inline constexpr int kViewList = 1428;
+inline constexpr int kAddToValveListButton = 1429;
 
 } // namespace SystemWindowId

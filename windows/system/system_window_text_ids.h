@@ -12,5 +12,10 @@ inline constexpr int kSystemNameTaken = 245;    // "%s": the name
 inline constexpr int kSystemNotSaved = 246;
 inline constexpr int kSectionLossAndPipe = 247;
 inline constexpr int kMainPipeIncomplete = 248; // "%s": the branch's number and name
+inline constexpr int kDeletedBranch = 262;      // "%s (deleted)": the branch's name
+inline constexpr int kBranchesDeleted = 263;    // "%s": their names
+inline constexpr int kViewBranches = 264;
+inline constexpr int kViewSections = 265;
+inline constexpr int kViewCircuits = 266;       // "%s": the branch's number and name
 
 } // namespace system_window_text

@@ -4,6 +4,7 @@
 #include "tests/windows/branch/branch_window_fixture.h"
 
 #include "db/measurement_store.h"
+#include "db/system_store.h"
 
 #include "tests/support/file_bytes.h"
 #include "tests/support/fixture_db.h"
@@ -310,6 +311,64 @@ TEST_F(BranchWindowTest, SavesAsTheUserGoesAndOpensRenamesAndDeletes)
     EXPECT_EQ(table().rows.size(), 1u);
 }
 
+// A branch a saved system uses is renamed or deleted only when the user
+// says yes to a question naming the systems (No by default); deleted, the
+// system keeps its place under its name.
+TEST_F(BranchWindowTest, ChangingABranchThatSystemsUseAsksFirst)
+{
+    typeWorkedExample();
+    SystemStore systems(db.handle(), std::cerr);
+    for (const char* name : {"Plant B", "Plant A"}) {
+        SavedSystem system;
+        system.settings.name = name;
+        system.branches = {{"Branch 1", {}, FootDevice::None, {}}};
+        ASSERT_EQ(systems.save(system), StoreResult::Done);
+    }
+    ControlModel& c = window->controls();
+    messages.answer = false;
+    c[kNameField].text = u"Riser North";
+    window->onClick(kRenameButton);
+    EXPECT_EQ(messages.asked, std::vector<std::u16string>{
+                                  u"Branch Branch 1 is used in the systems Plant A, Plant B. Rename it? The systems "
+                                  u"will use the new name."});
+    EXPECT_EQ(c[kNameField].text, u"Branch 1");
+    EXPECT_EQ(window->savedName(), "Branch 1");
+    c[kSavedList].currentIndex = 0;
+    window->onClick(kDeleteButton);
+    EXPECT_EQ(messages.asked.size(), 2u);
+    EXPECT_EQ(c[kSavedList].entries, std::vector<std::u16string>{u"Branch 1"}) << "No keeps it";
+
+    messages.answer = true;
+    window->onClick(kDeleteButton);
+    EXPECT_TRUE(c[kSavedList].entries.empty());
+    const SavedSystem plant = systems.open("Plant A").value();
+    ASSERT_EQ(plant.branches.size(), 1u);
+    EXPECT_EQ(plant.branches[0].branchName, "Branch 1");
+    EXPECT_TRUE(plant.branches[0].deleted);
+}
+
+// Opened from a system, the branch is balanced as the system feeds it: at
+// 50 kPa at its take-off, R1 takes 50 - 4 - 10 = 36 kPa instead of 21.
+TEST_F(BranchWindowTest, ABranchFedByASystemIsBalancedAtItsTakeOff)
+{
+    typeWorkedExample();
+    window->feedBy({"Plant", {{}, 50.0f}});
+    window->onClick(kCalculateButton);
+    ASSERT_TRUE(window->result());
+    EXPECT_NEAR(window->result()->circuits[0].valveDp, 36.0f, 1e-3f);
+    EXPECT_EQ(window->controls()[kPumpHeadLabel].text, u"Pump head (kPa): 50,00    Total flow (l/s): 3,80");
+
+    // Another branch opened in that window is that branch alone.
+    typeRow(4, u"R5", u"0,2", u"2", u"1", u"Arvelo Quarz");
+    openWindow();
+    typeRow(0, u"Z", u"0,5", u"1", u"1", u"Arvelo Quarz");
+    window->feedBy({"Plant", {{}, 50.0f}});
+    window->controls()[kSavedList].currentIndex = 0;
+    window->onClick(kOpenButton);
+    window->onClick(kCalculateButton);
+    EXPECT_NEAR(window->result()->circuits[0].valveDp, 21.0f, 1e-3f);
+}
+
 TEST_F(BranchWindowTest, ATypedNameOfAnotherBranchNeverOverwritesIt)
 {
     typeRow(0, u"A", u"0,5", u"1", u"1", u"Arvelo Quarz");
@@ -377,6 +436,18 @@ TEST_F(BranchWindowTest, TheProtocolChartsAreThoseOfBranchesWithValvesInTheList)
     ASSERT_EQ(charts.size(), 1u);
     EXPECT_NE(charts[0].find("Branch – Branch 1"), std::string::npos);
     EXPECT_NE(charts[0].find("Pump head (kPa) 35,00"), std::string::npos);
+
+    // Listed as the system window lists it, the system's chart is printed.
+    SystemStore systems(db.handle(), std::cerr);
+    SavedSystem plant;
+    plant.settings.name = "Plant";
+    plant.branches = {{"Branch 1", {}, FootDevice::None, {}}};
+    ASSERT_EQ(systems.save(plant), StoreResult::Done);
+    listed.riferimento = "Branch 1 / P3";
+    state.projects = {listed};
+    const std::vector<std::string> systemCharts = branchChartsOfValveList(state, db);
+    ASSERT_EQ(systemCharts.size(), 1u);
+    EXPECT_NE(systemCharts[0].find("Plant"), std::string::npos);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "tests/system/system_fixture.h"
 
+#include "tests/support/fixture_db.h"
 #include "tests/support/list_cell.h"
 #include "tests/support/recorded_messages.h"
 #include "data/text_format.h"
@@ -51,7 +52,10 @@ protected:
 
     void openWindow()
     {
-        const auto openBranch = [this](const std::string& name) { openedBranches.push_back(name); };
+        const auto openBranch = [this](const std::string& name, const std::optional<SystemFeed>& feed) {
+            openedBranches.push_back(name);
+            feeds.push_back(feed);
+        };
         window = std::make_unique<SystemWindow>(state, db, SystemWindowServices{messages, openBranch}, u"Balance system");
         window->onOpen();
     }
@@ -93,6 +97,7 @@ protected:
 
     RecordedMessages messages;
     std::vector<std::string> openedBranches;
+    std::vector<std::optional<SystemFeed>> feeds;
     std::unique_ptr<SystemWindow> window;
 };
 
@@ -267,6 +272,124 @@ TEST_F(SystemWindowTest, OpenBranchHandsTheRowsBranchToTheCallback)
     table().selectedRow = 1;
     window->onClick(kOpenBranchButton);
     EXPECT_EQ(openedBranches, std::vector<std::string>{"B"});
+    EXPECT_FALSE(feeds.back()) << "not calculated: the branch alone";
+
+    // Calculated, a branch opens as the system feeds it: A at its take-off's
+    // 42.2846618 kPa, B behind its controller at its own requirement. What
+    // was changed there takes a new calculation.
+    for (const int row : {0, 1}) {
+        window->onClick(kCalculateButton);
+        table().selectedRow = row;
+        window->onClick(kOpenBranchButton);
+        ASSERT_TRUE(feeds.back());
+        EXPECT_EQ(feeds.back()->systemName, "System 1");
+    }
+    EXPECT_FALSE(feeds.back()->options.availableHead);
+    const std::optional<SystemFeed>& a = feeds[feeds.size() - 2];
+    ASSERT_TRUE(a->options.availableHead);
+    EXPECT_NEAR(*a->options.availableHead, 42.2846618f, 2e-3f);
+}
+
+// The results list shows, picked in the view list, the main's sections and
+// each branch's circuits as the system feeds them. A is fed at its take-off:
+// A1 takes 42.2846618 - 1 - 8 = 33.2846618 kPa, A2 42.2846618 - 3 - 10 =
+// 29.2846618, both above the noise limit of 25 kPa. The main carries
+// 1.3 l/s to A and 0.8 l/s on to B.
+TEST_F(SystemWindowTest, TheViewsShowTheSectionsAndEachBranchsCircuitsAsFed)
+{
+    typeExample();
+    ControlState& views = window->controls()[kViewList];
+    EXPECT_EQ(views.entries, (std::vector<std::u16string>{u"Branches", u"Main and return sections"}));
+    window->onClick(kCalculateButton);
+    ASSERT_EQ(views.entries.size(), 4u);
+    EXPECT_EQ(views.entries[2], u"Circuits of branch 1 A");
+
+    views.currentIndex = 1;
+    window->onSelectionChanged(kViewList);
+    EXPECT_EQ(result(0, u"Section"), u"Main to 1 A");
+    EXPECT_EQ(result(0, u"Section flow (l/s)"), u"1,30");
+    EXPECT_EQ(result(0, u"Section loss (kPa)"), u"4,00");
+    EXPECT_EQ(result(1, u"Section"), u"Main to 2 B");
+    EXPECT_EQ(result(1, u"Section flow (l/s)"), u"0,800");
+    EXPECT_EQ(window->controls()[kResultList].selectedRow, -1) << "no section is the index";
+    EXPECT_EQ(window->controls()[kIndexLabel].text, u"Index branch: 2 B");
+
+    views.currentIndex = 2;
+    window->onSelectionChanged(kViewList);
+    EXPECT_EQ(result(0, u"Designation"), u"A1");
+    EXPECT_EQ(result(0, u"dP valve (kPa)"), u"33,28");
+    EXPECT_EQ(result(1, u"dP valve (kPa)"), u"29,28");
+    EXPECT_NE(result(0, u"Warnings").find(u"noise"), std::u16string::npos);
+    const BranchResult& fed = window->result()->branches[0].branch;
+    EXPECT_NEAR(fed.circuits[0].valveDp, 33.2846618f, 2e-3f);
+    EXPECT_NEAR(fed.circuits[1].valveDp, 29.2846618f, 2e-3f);
+
+    // A change leaves only the views that need no result.
+    typeField(kPlantLossField, u"12");
+    EXPECT_EQ(views.entries.size(), 2u);
+    EXPECT_EQ(views.currentIndex, 0);
+}
+
+// Every foot device and circuit valve goes into the valve list with the
+// system's figures: B's controller AS-040-03 under B at its setpoint of
+// 30.96 kPa and 0.8 l/s, A's valves under "A / A1" at the drops above.
+TEST_F(SystemWindowTest, AddsTheSystemsValvesWithTheFiguresItFeedsThemAt)
+{
+    typeExample();
+    EXPECT_FALSE(window->controls()[kAddToValveListButton].enabled) << "nothing calculated";
+
+    fixture::execute(folder.path() / "DB" / "mvd.db",
+                     "INSERT INTO progetti (posizione, riferimento) VALUES (7, 'B / B2');");
+    window->onClick(kCalculateButton);
+    window->onClick(kAddToValveListButton);
+    EXPECT_EQ(messages.shown, (std::vector<std::u16string>{
+                                  u"Designation B / B2 already exists: skipped.\n4 valves added to the valve list."}));
+    ASSERT_EQ(state.projects.size(), 5u);
+    std::vector<std::string> designations;
+    for (const ProjectRow& row : state.projects)
+        designations.push_back(row.riferimento);
+    EXPECT_EQ(designations, (std::vector<std::string>{"B / B2", "A / A1", "A / A2", "B", "B / B1"}));
+    const ProjectRow& a1 = state.projects[1];
+    EXPECT_EQ(a1.numero_di_materiale, "AN-020");
+    EXPECT_NEAR(a1.dP, 33.2846618f, 2e-3f);
+    EXPECT_FLOAT_EQ(a1.portata, 0.3f);
+    const ProjectRow& controller = state.projects[3];
+    EXPECT_EQ(controller.numero_di_materiale, "AS-040-03");
+    EXPECT_NEAR(controller.dP, 30.96f, 1e-3f);
+    EXPECT_FLOAT_EQ(controller.portata, 0.8f);
+    EXPECT_EQ(controller.presetting, "");
+}
+
+// A branch deleted in the branch window stays in the system, named as
+// deleted: Calculate refuses until it is replaced, and the database keeps
+// its name, never a row that points nowhere.
+TEST_F(SystemWindowTest, ADeletedBranchIsNamedAndRefusesCalculateUntilReplaced)
+{
+    typeExample();
+    BranchStore branches(db.handle(), errors);
+    EXPECT_EQ(branches.systemsUsing("B"), std::vector<std::string>{"System 1"});
+    ASSERT_EQ(branches.remove("B"), StoreResult::Done);
+    EXPECT_EQ(fixture::queryText(folder.path() / "DB" / "mvd.db",
+                                 "SELECT count(*) FROM impianti_rami WHERE ramo IS NULL AND nome_ramo = 'B'"),
+              "1");
+    openWindow();
+    window->controls()[kSavedList].currentIndex = 0;
+    window->onClick(kOpenButton);
+    ASSERT_EQ(window->system().branches.size(), 2u);
+    EXPECT_EQ(row(1)[system_column::kBranch], u"B (deleted)");
+    window->onClick(kCalculateButton);
+    EXPECT_FALSE(window->result());
+    EXPECT_EQ(messages.shown, std::vector<std::u16string>{
+                                  u"Branches no longer saved: B. Pick another saved branch in their row or delete the "
+                                  u"row, then calculate."});
+
+    type(1, system_column::kBranch, u"C");
+    window->onClick(kCalculateButton);
+    ASSERT_TRUE(window->result());
+    EXPECT_EQ(window->result()->branches.size(), 2u);
+    EXPECT_EQ(fixture::queryText(folder.path() / "DB" / "mvd.db",
+                                 "SELECT count(*) FROM impianti_rami WHERE ramo IS NULL"),
+              "0");
 }
 
 } // namespace
