@@ -51,7 +51,8 @@ int runBalanceCommand(const BalanceCommand& command, int argc, char** argv)
     const std::string bytes = args.json ? jsonLine(outputs.json()) + "\n"
                               : table   ? outputs.table()
                                         : outputs.aligned();
-    if (std::string problem = writeOutputs(args.files, bytes, outputs.incomplete, outputs.chart); !problem.empty())
+    if (std::string problem = writeOutputs(args.files, bytes, outputs.incomplete, outputs.chart,
+                                                [&] { return command.renderPdf(outputs.report()); }); !problem.empty())
         return fail(problem);
     return 0;
 }

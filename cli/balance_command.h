@@ -4,6 +4,7 @@
 #include "cli/command_files.h"
 #include "cli/command_line.h"
 #include "cli/command_state.h"
+#include "report/design_report.h"
 
 #include <nlohmann/json.hpp>
 
@@ -31,7 +32,12 @@ struct BalancedOutputs {
     std::function<std::string()> table;   // semicolon-separated lines
     std::function<std::string()> aligned; // aligned tables for the terminal
     std::function<std::string()> chart;   // SVG
+    std::function<DesignReport()> report; // the design report, dated today
 };
+
+// Prints a design report as a PDF document: the program's printer, which
+// the command line starts only for a report.
+using ReportRenderer = std::function<std::string(const DesignReport& report)>;
 
 // What a balance command does its own way; runBalanceCommand takes the
 // steps around it, the same for each such command. The callables come in
@@ -53,12 +59,13 @@ struct BalanceCommand {
     std::function<bool()> hasPipes;
     std::function<float()> fluidTemperature;
     std::function<BalancedOutputs(const AppState& state, ProductDb& db)> balance;
+    const ReportRenderer& renderPdf;
 };
 
 // Parses the line; checks the settings, then the files; opens the catalogue;
 // reads the input and refuses it, or the result, for a figure beyond
 // belief; balances the input; writes the results (JSON with --json, the
 // semicolon-separated lines with --out or --csv, else the aligned tables)
-// and, when the result is complete, the chart. A fault ends it with one line
+// and, when the result is complete, the chart and the design report. A fault ends it with one line
 // "arvelo-size WORD: message", quoted safely. Returns the exit status.
 int runBalanceCommand(const BalanceCommand& command, int argc, char** argv);

@@ -6,6 +6,7 @@
 #include "branch/branch_result_texts.h"
 #include "branch/circuits_file.h"
 #include "cli/balance_command.h"
+#include "commissioning/commissioning_protocol.h"
 #include "cli/branch_setting_options.h"
 #include "cli/branch_tables.h"
 #include "data/text_format.h"
@@ -55,7 +56,8 @@ CommandLine commandLine(Arguments& args)
                       {"--json", &args.json, "Print one JSON object"},
                       {"--csv", &args.csv, "Print the semicolon-separated table instead of the aligned one"},
                       {"--out", &args.files.outFile, "Write the semicolon-separated results to this file"},
-                      {"--svg", &args.files.svgFile, "Write the chart of the branch as an SVG file"}}};
+                      {"--svg", &args.files.svgFile, "Write the chart of the branch as an SVG file"},
+                      {"--pdf", &args.files.pdfFile, "Write the design report of the branch as a PDF file"}}};
     for (const auto& options : {commandSettingOptions(args.setting), branchSettingOptions(args.branch)})
         line.options.insert(line.options.end(), options.begin(), options.end());
     line.options.push_back({"--name", &args.branch.name, "Name of the branch"});
@@ -77,12 +79,13 @@ BalancedOutputs balanced(const AppState& state, ProductDb& db, const Branch& bra
             [&state, &branch, result, texts] { return branchTableJson(state, branch, *result, *texts); },
             [texts] { return branchTableText(*texts); },
             [texts] { return branchAlignedText(*texts); },
-            [&state, &branch, result] { return branchChartSvg(state, branch, *result); }};
+            [&state, &branch, result] { return branchChartSvg(state, branch, *result); },
+            [&state, &branch, result] { return branchDesignReport(state, branch, *result, todayIsoDate()); }};
 }
 
 } // namespace
 
-int runBranchCommand(int argc, char** argv)
+int runBranchCommand(int argc, char** argv, const ReportRenderer& renderPdf)
 {
     Arguments args;
     Branch branch;
@@ -93,6 +96,7 @@ int runBranchCommand(int argc, char** argv)
         [&] { return implausibleCircuits(branch); },
         [&] { return hasPipes(branch); },
         [&] { return branch.settings.limits.fluidTemperature; },
-        [&](const AppState& state, ProductDb& db) { return balanced(state, db, branch); }};
+        [&](const AppState& state, ProductDb& db) { return balanced(state, db, branch); },
+        renderPdf};
     return runBalanceCommand(command, argc, argv);
 }

@@ -10,11 +10,23 @@
 
 std::string clashingOutput(const CommandFiles& files, const std::string& inputName)
 {
-    for (const auto& [option, name] : {std::pair{"--out", &files.outFile}, {"--svg", &files.svgFile}})
-        if (!name->empty() && isSameFile(files.input, *name))
-            return std::string(option) + " " + *name + " is the " + inputName + " itself; the results would replace it";
-    if (!files.outFile.empty() && !files.svgFile.empty() && isSameFile(files.outFile, files.svgFile))
-        return "--out and --svg name the same file " + files.outFile + "; the chart would replace the results";
+    const struct {
+        const char* option;
+        const std::string* name;
+        const char* what;
+    } outputs[] = {{"--out", &files.outFile, "the results"},
+                   {"--svg", &files.svgFile, "the chart"},
+                   {"--pdf", &files.pdfFile, "the report"}};
+    for (const auto& output : outputs)
+        if (!output.name->empty() && isSameFile(files.input, *output.name))
+            return std::string(output.option) + " " + *output.name + " is the " + inputName +
+                   " itself; the results would replace it";
+    for (std::size_t a = 0; a < std::size(outputs); ++a)
+        for (std::size_t b = a + 1; b < std::size(outputs); ++b)
+            if (!outputs[a].name->empty() && !outputs[b].name->empty() &&
+                isSameFile(*outputs[a].name, *outputs[b].name))
+                return std::string(outputs[a].option) + " and " + outputs[b].option + " name the same file " +
+                       *outputs[a].name + "; " + outputs[b].what + " would replace " + outputs[a].what;
     return {};
 }
 
@@ -39,23 +51,32 @@ std::string checkedFiles(const CommandFiles& files, const std::string& inputName
 }
 
 std::string writeOutputs(const CommandFiles& files, const std::string& results, const std::string& incomplete,
-                         const std::function<std::string()>& chart)
+                         const std::function<std::string()>& chart, const std::function<std::string()>& report)
 {
-    // The chart draws every bar up to the pump head: without a valid head
-    // there is nothing true to draw.
+    // The chart draws every bar up to the pump head, and the report is the
+    // design at that head: without a valid one there is nothing true to
+    // draw or print.
     if (!incomplete.empty()) {
         if (std::string problem = writeResults(files.outFile, results); !problem.empty())
             return problem;
-        return incomplete + (files.svgFile.empty() ? "" : " " + files.svgFile + " was not written");
+        std::vector<std::string> notWritten;
+        for (const std::string* file : {&files.svgFile, &files.pdfFile})
+            if (!file->empty())
+                notWritten.push_back(*file);
+        if (notWritten.empty())
+            return incomplete;
+        return incomplete + " " +
+               (notWritten.size() == 1 ? notWritten[0] + " was not written"
+                                       : notWritten[0] + " and " + notWritten[1] + " were not written");
     }
     // The files are written all or none; the standard output, which cannot
     // be taken back, only once they are.
-    std::vector<FileContents> outputs;
-    if (!files.outFile.empty())
-        outputs.push_back({files.outFile, results});
     const std::string svg = files.svgFile.empty() ? std::string() : chart();
-    if (!files.svgFile.empty())
-        outputs.push_back({files.svgFile, svg});
+    const std::string pdf = files.pdfFile.empty() ? std::string() : report();
+    std::vector<FileContents> outputs;
+    for (const auto& [file, bytes] : {std::pair{&files.outFile, &results}, {&files.svgFile, &svg}, {&files.pdfFile, &pdf}})
+        if (!file->empty())
+            outputs.push_back({*file, *bytes});
     if (const auto failure = writeFilesAtomically(outputs))
         return "cannot write " + failure->file.string() + ": " + failure->reason;
     return files.outFile.empty() ? writeResults({}, results) : std::string();

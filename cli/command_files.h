@@ -8,6 +8,7 @@ struct CommandFiles {
     std::string input;
     std::string outFile; // empty: the standard output
     std::string svgFile; // empty: no chart
+    std::string pdfFile; // empty: no design report
 };
 
 // Why the input (called inputName in the message) is no file to read, or
@@ -24,8 +25,9 @@ std::string clashingOutput(const CommandFiles& files, const std::string& inputNa
 std::string writeResults(const std::string& outFile, const std::string& bytes);
 
 // The results and, when the result is complete (incomplete is empty), the
-// chart (drawn only then), the files all or none and the standard output
-// after them; else the results and incomplete, naming the chart not
-// written. Empty on success, else the message.
+// chart and the design report (each drawn only then), the files all or
+// none and the standard output after them; else the results and
+// incomplete, naming the chart and the report not written. Empty on
+// success, else the message.
 std::string writeOutputs(const CommandFiles& files, const std::string& results, const std::string& incomplete,
-                         const std::function<std::string()>& chart);
+                         const std::function<std::string()>& chart, const std::function<std::string()>& report);

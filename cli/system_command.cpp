@@ -5,6 +5,7 @@
 #include "branch/branch_text_ids.h"
 #include "data/argument_text.h"
 #include "cli/balance_command.h"
+#include "commissioning/commissioning_protocol.h"
 #include "cli/branch_setting_options.h"
 #include "cli/branch_tables.h"
 #include "data/ranged_number.h"
@@ -63,7 +64,8 @@ CommandLine commandLine(Arguments& args)
                       {"--json", &args.json, "Print one JSON object"},
                       {"--csv", &args.csv, "Print semicolon-separated lines instead of the aligned tables"},
                       {"--out", &args.files.outFile, "Write the semicolon-separated results to this file"},
-                      {"--svg", &args.files.svgFile, "Write the chart of the system as an SVG file"}}};
+                      {"--svg", &args.files.svgFile, "Write the chart of the system as an SVG file"},
+                      {"--pdf", &args.files.pdfFile, "Write the design report of the system as a PDF file"}}};
     for (const auto& options : {commandSettingOptions(args.setting), branchSettingOptions(args.branch)})
         line.options.insert(line.options.end(), options.begin(), options.end());
     line.options.push_back(
@@ -264,12 +266,13 @@ BalancedOutputs balanced(const AppState& state, ProductDb& db, const HydronicSys
             [&state, &system, result, texts] { return tableJson(state, system, *result, *texts); },
             [&state, &system, result, texts] { return tableText(state, system, *result, *texts); },
             [&state, &system, result, texts] { return alignedText(state, system, *result, *texts); },
-            [&state, &system, result] { return systemChartSvg(state, system, *result); }};
+            [&state, &system, result] { return systemChartSvg(state, system, *result); },
+            [&state, &system, result] { return systemDesignReport(state, system, *result, todayIsoDate()); }};
 }
 
 } // namespace
 
-int runSystemCommand(int argc, char** argv)
+int runSystemCommand(int argc, char** argv, const ReportRenderer& renderPdf)
 {
     Arguments args;
     BranchSettings branchSettings;
@@ -281,6 +284,7 @@ int runSystemCommand(int argc, char** argv)
         [&] { return implausibleSystemInput(system); },
         [&] { return hasPipes(system); },
         [&] { return system.settings.limits.fluidTemperature; },
-        [&](const AppState& state, ProductDb& db) { return balanced(state, db, system); }};
+        [&](const AppState& state, ProductDb& db) { return balanced(state, db, system); },
+        renderPdf};
     return runBalanceCommand(command, argc, argv);
 }

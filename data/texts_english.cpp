@@ -273,4 +273,10 @@ LanguageTexts kEnglishTexts = {
     /* 268 */ u"Main to %s",
     /* 269 */ u"Return from %s",
     /* 270 */ u"as fed by system %s",
+    /* 271 */ u"Design report",
+    /* 272 */ u"Foot devices",
+    /* 273 */ u"Bill of valves",
+    /* 274 */ u"Quantity",
+    /* 275 */ u"Print report",
+    /* 276 */ u"Settings",
 };

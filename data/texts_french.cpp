@@ -274,4 +274,10 @@ LanguageTexts kFrenchTexts = {
     /* 268 */ u"Collecteur jusqu'à %s",
     /* 269 */ u"Retour depuis %s",
     /* 270 */ u"telle qu'alimentée par l'installation %s",
+    /* 271 */ u"Note de dimensionnement",
+    /* 272 */ u"Organes en pied",
+    /* 273 */ u"Nomenclature des vannes",
+    /* 274 */ u"Quantité",
+    /* 275 */ u"Imprimer la note",
+    /* 276 */ u"Paramètres",
 };

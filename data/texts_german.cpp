@@ -273,4 +273,10 @@ LanguageTexts kGermanTexts = {
     /* 268 */ u"Hauptleitung bis %s",
     /* 269 */ u"Rücklauf ab %s",
     /* 270 */ u"wie von Anlage %s versorgt",
+    /* 271 */ u"Auslegungsbericht",
+    /* 272 */ u"Strangarmaturen",
+    /* 273 */ u"Armaturenstückliste",
+    /* 274 */ u"Anzahl",
+    /* 275 */ u"Bericht drucken",
+    /* 276 */ u"Einstellungen",
 };

@@ -273,4 +273,10 @@ LanguageTexts kItalianTexts = {
     /* 268 */ u"Dorsale fino a %s",
     /* 269 */ u"Ritorno da %s",
     /* 270 */ u"come alimentato dall'impianto %s",
+    /* 271 */ u"Relazione di progetto",
+    /* 272 */ u"Dispositivi al piede",
+    /* 273 */ u"Distinta valvole",
+    /* 274 */ u"Quantità",
+    /* 275 */ u"Stampa relazione",
+    /* 276 */ u"Impostazioni",
 };

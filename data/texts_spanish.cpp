@@ -274,4 +274,10 @@ LanguageTexts kSpanishTexts = {
     /* 268 */ u"Colector hasta %s",
     /* 269 */ u"Retorno desde %s",
     /* 270 */ u"tal como lo alimenta la instalación %s",
+    /* 271 */ u"Informe de diseño",
+    /* 272 */ u"Dispositivos al pie",
+    /* 273 */ u"Lista de válvulas",
+    /* 274 */ u"Cantidad",
+    /* 275 */ u"Imprimir informe",
+    /* 276 */ u"Ajustes",
 };

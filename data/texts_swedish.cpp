@@ -274,4 +274,10 @@ LanguageTexts kSwedishTexts = {
     /* 268 */ u"Huvudledning till %s",
     /* 269 */ u"Retur från %s",
     /* 270 */ u"som anläggningen %s försörjer den",
+    /* 271 */ u"Dimensioneringsrapport",
+    /* 272 */ u"Armaturer vid stammarnas fot",
+    /* 273 */ u"Ventilförteckning",
+    /* 274 */ u"Antal",
+    /* 275 */ u"Skriv ut rapport",
+    /* 276 */ u"Inställningar",
 };

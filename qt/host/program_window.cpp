@@ -2,7 +2,7 @@
 
 ProgramWindow::ProgramWindow(AppState& state, ProductDb& db, bool nativeFileDialog)
     : state_(state), db_(db), followingWindows_(windows_, translations_, state.languageIndex),
-      files_(nativeFileDialog), protocols_(true), logic_(state, db, {messages_, followingWindows_, files_, protocols_, curves_, {}})
+      files_(nativeFileDialog), protocols_(true), logic_(state, db, {messages_, followingWindows_, files_, protocols_, reports_, curves_, {}})
 {
 }
 

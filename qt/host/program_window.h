@@ -7,6 +7,7 @@
 #include "qt/host/qt_curve_windows.h"
 #include "qt/host/qt_modal_windows.h"
 #include "qt/host/qt_protocol_printer.h"
+#include "qt/print/qt_report_printer.h"
 #include "qt/host/qt_save_file_chooser.h"
 #include "qt/host/qt_translations.h"
 
@@ -40,6 +41,7 @@ private:
     LanguageFollowingWindows followingWindows_;
     QtSaveFileChooser files_;
     QtProtocolPrinter protocols_;
+    QtReportPrinter reports_;
     QtCurveWindows curves_;
     CArveloCalcDlg logic_;
     std::unique_ptr<MainWindowHost> host_;

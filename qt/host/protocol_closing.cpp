@@ -18,7 +18,7 @@ const QColor kRule(90, 90, 90);
 
 ClosingPiece gap(double height)
 {
-    return {height, [](ProtocolPage&, double) {}};
+    return {height, [](PrintedPage&, double) {}};
 }
 
 // Pieces drawn one below the other as one, which a page break never parts.
@@ -27,7 +27,7 @@ ClosingPiece together(std::vector<ClosingPiece> pieces)
     double height = 0.0;
     for (const ClosingPiece& piece : pieces)
         height += piece.height;
-    return {height, [pieces = std::move(pieces)](ProtocolPage& page, double top) {
+    return {height, [pieces = std::move(pieces)](PrintedPage& page, double top) {
                 for (const ClosingPiece& piece : pieces) {
                     piece.draw(page, top);
                     top += piece.height;
@@ -36,12 +36,12 @@ ClosingPiece together(std::vector<ClosingPiece> pieces)
 }
 
 // A text in lines of its own, each a piece.
-void addTextLines(std::vector<ClosingPiece>& pieces, ProtocolPage& page, const QString& text, const QFont& font,
+void addTextLines(std::vector<ClosingPiece>& pieces, PrintedPage& page, const QString& text, const QFont& font,
                   double width)
 {
     const double height = page.lineHeightMm(font);
     for (const QString& line : page.wrappedLines(text, font, width))
-        pieces.push_back({height, [line, font, width, height](ProtocolPage& p, double top) {
+        pieces.push_back({height, [line, font, width, height](PrintedPage& p, double top) {
                               p.painter().setFont(font);
                               p.painter().setPen(Qt::black);
                               p.painter().drawText(p.rect(0.0, top, width, height), Qt::AlignLeft | Qt::AlignVCenter,
@@ -50,7 +50,7 @@ void addTextLines(std::vector<ClosingPiece>& pieces, ProtocolPage& page, const Q
 }
 
 // A ruled line to write on, with the text written on it.
-void drawRuledLine(ProtocolPage& page, double x, double top, double width, const QString& text)
+void drawRuledLine(PrintedPage& page, double x, double top, double width, const QString& text)
 {
     QPainter& painter = page.painter();
     painter.setPen(QPen(kRule, page.mm(0.2)));
@@ -62,7 +62,7 @@ void drawRuledLine(ProtocolPage& page, double x, double top, double width, const
 
 // "Caption:" and the value on ruled lines to its right, as many as the
 // value needs; an empty value leaves one line to fill in by hand.
-void addField(std::vector<ClosingPiece>& pieces, ProtocolPage& page, const QString& caption, const QString& value,
+void addField(std::vector<ClosingPiece>& pieces, PrintedPage& page, const QString& caption, const QString& value,
               double captionWidth, double width)
 {
     const QFont valueFont = sizedFont(boldFont(), 8.0);
@@ -71,7 +71,7 @@ void addField(std::vector<ClosingPiece>& pieces, ProtocolPage& page, const QStri
     for (int i = 0; i < lines.size(); ++i) {
         const QString line = lines[i];
         const QString shownCaption = i == 0 ? caption : QString();
-        pieces.push_back({kFieldLine, [=](ProtocolPage& p, double top) {
+        pieces.push_back({kFieldLine, [=](PrintedPage& p, double top) {
                               p.painter().setPen(Qt::black);
                               p.painter().setFont(sizedFont(regularFont(), 8.0));
                               p.painter().drawText(p.rect(0.0, top, captionWidth, kFieldLine),
@@ -83,7 +83,7 @@ void addField(std::vector<ClosingPiece>& pieces, ProtocolPage& page, const QStri
 
 // The two parties side by side: caption, name on as many ruled lines as it
 // needs, and a line to sign on.
-ClosingPiece signatures(ProtocolPage& page, const CommissioningProtocol& protocol, double width)
+ClosingPiece signatures(PrintedPage& page, const CommissioningProtocol& protocol, double width)
 {
     const double half = (width - kColumnGap) / 2.0;
     const QFont captionFont = sizedFont(regularFont(), 8.0);
@@ -105,7 +105,7 @@ ClosingPiece signatures(ProtocolPage& page, const CommissioningProtocol& protoco
     std::vector<QString> parties;
     for (const ProtocolSignature& signature : protocol.signatures)
         parties.push_back(printedText(signature.party));
-    return {height, [=](ProtocolPage& p, double top) {
+    return {height, [=](PrintedPage& p, double top) {
                 for (std::size_t i = 0; i < parties.size(); ++i) {
                     const double x = static_cast<double>(i) * (half + kColumnGap);
                     p.painter().setPen(Qt::black);
@@ -133,7 +133,7 @@ ClosingPiece signatures(ProtocolPage& page, const CommissioningProtocol& protoco
 
 } // namespace
 
-std::vector<ClosingPiece> closingPieces(ProtocolPage& page, const CommissioningProtocol& protocol, double width)
+std::vector<ClosingPiece> closingPieces(PrintedPage& page, const CommissioningProtocol& protocol, double width)
 {
     std::vector<ClosingPiece> pieces{gap(kGap)};
     addTextLines(pieces, page, printedText(protocol.summaryLine), sizedFont(boldFont(), 9.0), width);
@@ -164,7 +164,7 @@ std::vector<ClosingPiece> closingPieces(ProtocolPage& page, const CommissioningP
     while (lines.size() < kLeastRemarkLines)
         lines.append(QString());
     for (const QString& line : lines)
-        pieces.push_back({kFieldLine, [line, width](ProtocolPage& p, double top) {
+        pieces.push_back({kFieldLine, [line, width](PrintedPage& p, double top) {
                               drawRuledLine(p, 0.0, top, width, line);
                           }});
     pieces.push_back(gap(2.0 * kGap));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commissioning/commissioning_protocol.h"
-#include "qt/host/protocol_page.h"
+#include "qt/print/printed_page.h"
 
 #include <functional>
 #include <vector>
@@ -11,9 +11,9 @@
 // Each is drawn whole on one page; the next page takes the rest.
 struct ClosingPiece {
     double height = 0.0; // mm
-    std::function<void(ProtocolPage&, double top)> draw;
+    std::function<void(PrintedPage&, double top)> draw;
 };
 
 // The summary, how the flows were obtained, the sign-off fields, the
 // remarks and the two signatures, every text wrapped within its box.
-std::vector<ClosingPiece> closingPieces(ProtocolPage& page, const CommissioningProtocol& protocol, double width);
+std::vector<ClosingPiece> closingPieces(PrintedPage& page, const CommissioningProtocol& protocol, double width);

@@ -44,7 +44,8 @@ DialogTemplate makeBranchWindow()
         label(1214, {8, 273, 480, 10}, kGrowWidth, ControlFont::Bold),
         pushButton(1223, {494, 260, 118, 14}, kRightColumn, ControlFont::Regular), // the chart as SVG
         chart(1215, {8, 288, 480, 114}, kGrowWidth | kGrowHeight),
-        pushButton(1216, {494, 288, 118, 18}, kRightColumn, ControlFont::Regular),
+        pushButton(1249, {494, 276, 118, 14}, kRightColumn, ControlFont::Regular), // the design report
+        pushButton(1216, {494, 292, 118, 16}, kRightColumn, ControlFont::Regular),
         label(1217, {494, 312, 118, 10}, kFollowRight, ControlFont::Regular),
         controlEntry(1218, ControlClass::ComboBox, {494, 324, 118, 80}, kRightColumn),
         pushButton(1219, {494, 342, 118, 14}, kRightColumn, ControlFont::Regular),
@@ -52,7 +53,7 @@ DialogTemplate makeBranchWindow()
         pushButton(1221, {494, 378, 118, 14}, kRightColumn, ControlFont::Regular),
     };
     dialog.tabOrder = {1202, 1204, 1206, 1248, 1241, 1243, 1245, 1207, 1208, 1209, 1210, 1222,
-                       1246, 1247, 1211, 1223, 1216, 1218, 1219, 1220, 1221};
+                       1246, 1247, 1211, 1223, 1249, 1216, 1218, 1219, 1220, 1221};
     return dialog;
 }
 

@@ -44,7 +44,8 @@ DialogTemplate makeSystemWindow()
         // branch's circuits as the system feeds them.
         controlEntry(1428, ControlClass::ComboBox, {494, 260, 118, 80}, kRightColumn),
         chart(1422, {8, 288, 480, 114}, kGrowWidth | kGrowHeight),
-        pushButton(1429, {494, 288, 118, 18}, kRightColumn, ControlFont::Regular), // to the valve list
+        pushButton(1430, {494, 276, 118, 14}, kRightColumn, ControlFont::Regular), // the design report
+        pushButton(1429, {494, 292, 118, 16}, kRightColumn, ControlFont::Regular), // to the valve list
         label(1423, {494, 312, 118, 10}, kFollowRight, ControlFont::Regular),
         controlEntry(1424, ControlClass::ComboBox, {494, 324, 118, 80}, kRightColumn),
         pushButton(1425, {494, 342, 118, 14}, kRightColumn, ControlFont::Regular),
@@ -52,7 +53,7 @@ DialogTemplate makeSystemWindow()
         pushButton(1427, {494, 378, 118, 14}, kRightColumn, ControlFont::Regular),
     };
     dialog.tabOrder = {1402, 1404, 1406, 1408, 1410, 1412, 1413, 1414, 1415,
-                       1416, 1417, 1418, 1428, 1429, 1424, 1425, 1426, 1427};
+                       1416, 1417, 1418, 1428, 1430, 1429, 1424, 1425, 1426, 1427};
     return dialog;
 }
 

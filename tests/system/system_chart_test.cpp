@@ -14,7 +14,9 @@ namespace {
 // The worked example's outcome (kPa): plant 10, head 56,2846618 with B as
 // the index branch; per branch (M, A, foot drop): A (4, 42.2846618, 0)
 // nothing at its foot, B (7, 39.2846618, 8.3246618) a controller,
-// C (9, 37.2846618, 20.9446618) a fixed-orifice valve.
+// C (9, 37.2846618, 20.9446618) a fixed-orifice valve; their index
+// circuits (riser up to it, own loss, control valve): A (1, 8, 0),
+// B (3, 15, 2), C (2, 10, 0).
 SystemResult workedExample()
 {
     SystemResult result;
@@ -25,11 +27,18 @@ SystemResult workedExample()
     const struct {
         float main, available, drop;
         FootDevice device;
-    } branches[] = {{4, 42.2846618f, 0, FootDevice::None},
-                    {7, 39.2846618f, 8.3246618f, FootDevice::Controller},
-                    {9, 37.2846618f, 20.9446618f, FootDevice::FixedOrificeValve}};
+        float riser, own, controlValve;
+    } branches[] = {{4, 42.2846618f, 0, FootDevice::None, 1, 8, 0},
+                    {7, 39.2846618f, 8.3246618f, FootDevice::Controller, 3, 15, 2},
+                    {9, 37.2846618f, 20.9446618f, FootDevice::FixedOrificeValve, 2, 10, 0}};
     for (const auto& b : branches) {
         SystemBranchResult branch;
+        CircuitResult index;
+        index.riserUpTo = b.riser;
+        index.circuitLoss = b.own;
+        index.controlValveDp = b.controlValve;
+        branch.branch.circuits = {CircuitResult{}, index};
+        branch.branch.indexCircuit = 1;
         branch.mainUpTo = b.main;
         branch.available = b.available;
         branch.foot.drop = b.drop;
@@ -41,19 +50,25 @@ SystemResult workedExample()
 
 // The layout itself is the stacked bar chart's; here, which pressures the
 // segments take from the results: plant 10, the take-off at 10 + M, the
-// branch's head up to the foot device's drop below the pump head.
-TEST(SystemChart, ABranchsBarIsThePlantTheMainItsHeadAndItsFootDeviceUpToThePumpHead)
+// index circuit's riser, own loss and control valve on from there, its
+// balancing valve up to the foot device's drop below the pump head
+// (A: 14 + 1 + 8 = 23, valve up to 56.28; B: 17 + 3 + 15 + 2 = 37, valve up
+// to 56.28 - 8.32 = 47.96).
+TEST(SystemChart, ABranchsBarIsThePlantTheMainItsIndexCircuitsPartsAndItsFootDevice)
 {
-    const StackedBarChart chart = systemChart(workedExample());
-    const double ends[3][4] = {{10, 14, 56.2846618, 56.2846618},
-                               {10, 17, 47.96, 56.2846618},
-                               {10, 19, 35.34, 56.2846618}};
+    const SystemResult result = workedExample();
+    EXPECT_TRUE(systemHasControlValves(result));
+    const StackedBarChart chart = systemChart(result, 4);
+    const double ends[3][7] = {{10, 14, 15, 23, 23, 56.2846618, 56.2846618},
+                               {10, 17, 20, 35, 37, 47.96, 56.2846618},
+                               {10, 19, 21, 31, 31, 35.34, 56.2846618}};
     ASSERT_EQ(chart.bars.size(), 3u);
+    EXPECT_EQ(chart.area.top, 160.0) << "below four lines of legend";
     for (std::size_t j = 0; j < 3; ++j) {
         SCOPED_TRACE(j);
         const std::vector<BarSegment>& segments = chart.bars[j].segments;
-        ASSERT_EQ(segments.size(), 4u);
-        for (std::size_t part = 0; part < 4; ++part)
+        ASSERT_EQ(segments.size(), 7u);
+        for (std::size_t part = 0; part < 7; ++part)
             EXPECT_NEAR(segments[part].left + segments[part].width, stackedBarX(chart, ends[j][part]), 1e-3) << part;
         EXPECT_EQ(chart.bars[j].index, j == 1);
     }
@@ -78,7 +93,7 @@ TEST_F(SystemTexts, ShowTheDutyPointTheIndexBranchAndTheFootDevices)
     ASSERT_TRUE(result.complete);
 
     const std::string svg = systemChartSvg(state, system, result);
-    for (const char* part : {"id=\"bar-1-plant\"", "id=\"bar-2-foot\"", "id=\"index-branch\"", "id=\"pump-head\"",
+    for (const char* part : {"id=\"bar-1-plant\"", "id=\"bar-1-riser\"", "id=\"bar-2-valve\"", "id=\"bar-2-foot\"", "id=\"index-branch\"", "id=\"pump-head\"",
                              "id=\"duty-point\"", "Nord &lt;A&amp;B&gt;", "Förderhöhe Pumpe (kPa)"})
         EXPECT_NE(svg.find(part), std::string::npos) << part;
 

@@ -6,6 +6,7 @@
 
 #include "tests/support/command_run.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/fixture_db.h"
 #include "tests/support/temp_folder.h"
 
@@ -157,6 +158,32 @@ TEST_F(SystemCommand, AnIncompleteSystemWritesNoChart)
     EXPECT_NE(result.err.find("branch 1 P lacks a foot device or a valve"), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("chart.svg was not written"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "chart.svg"));
+
+    const CommandRun report = run("branch;kind;designation;flow;flow_unit;circuit_loss;pressure_unit;riser_loss;foot\n"
+                                  "P;main;;;;;kPa;2;controller\n"
+                                  "P;picv;P1;3;l/s;70;kPa;1;\n",
+                                  "--pressure-unit kPa --svg chart.svg --pdf report.pdf");
+    EXPECT_EQ(report.status, 1);
+    EXPECT_NE(report.err.find("chart.svg and report.pdf were not written"), std::string::npos) << report.err;
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "report.pdf"));
+}
+
+// The design report as a PDF beside the results, as a reader reads it: the
+// pump head and the index branch of the worked example, the bill of valves.
+TEST_F(SystemCommand, WritesTheDesignReportAsAPdf)
+{
+    const CommandRun result =
+        run(kWorkedExample, "--plant-loss 10 --pressure-unit kPa --language 1 --name Fancoil --pdf report.pdf");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "") << "Qt's notes stay quiet";
+    const std::filesystem::path file = folder.path() / "report.pdf";
+    EXPECT_EQ(fileBytes(file).substr(0, 5), "%PDF-");
+    std::string all;
+    for (int page = 1; page <= pageCount(file); ++page)
+        all += withoutSpaces(pageText(file, page));
+    for (const char* text : {"Designreport", "System:Fancoil", "Pumphead(kPa):56,28", "Indexbranch:2B",
+                             "Billofvalves", "AS-040-03"})
+        EXPECT_NE(all.find(text), std::string::npos) << text;
 }
 
 // Each fault is named with its line; the input is never replaced.
@@ -200,6 +227,8 @@ TEST_F(SystemCommand, RefusesAFaultyFileOrOutputWithOneLine)
          "--out system.csv is the system file itself"},
         {"OutIsTheChart", header + "A;main;;;;;kPa;1;;\n" + circuitA, "--out r.csv --svg ./r.csv",
          "--out and --svg name the same file"},
+        {"ChartIsTheReport", header + "A;main;;;;;kPa;1;;\n" + circuitA, "--svg r.svg --pdf ./r.svg",
+         "--svg and --pdf name the same file r.svg; the report would replace the chart"},
         {"NegativePlantLoss", header + "A;main;;;;;kPa;1;;\n" + circuitA, "--plant-loss -1", "--plant-loss"},
         // Figures beyond any building's: a slip of a unit or a digit.
         {"PlantLossBeyondBelief", header + "A;main;;;;;kPa;1;;\n" + circuitA, "--plant-loss 2000",

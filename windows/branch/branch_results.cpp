@@ -8,13 +8,13 @@
 #include "branch/branch_result_texts.h"
 #include "branch/branch_text_ids.h"
 #include "data/text_format.h"
-#include "files/export_failure_text.h"
-#include "files/write_file_atomically.h"
+#include "commissioning/commissioning_protocol.h"
+#include "report/design_report.h"
 #include "windows/branch/branch_window_ids.h"
 #include "windows/branch/circuit_cells.h"
 #include "windows/common/balance_results.h"
 #include "windows/common/keyed_columns.h"
-#include "windows/common/save_file_chooser.h"
+#include "windows/common/file_export.h"
 
 using namespace BranchWindowId;
 using namespace branch_text;
@@ -52,7 +52,7 @@ void BranchWindow::showResults()
                              texts.pumpHeadCaption + u": " + texts.pumpHeadValue + u"    " + texts.totalFlowCaption +
                                  u": " + texts.totalFlowValue,
                              [this] { return branchChartSvg(state_, branch_, *result_); }});
-    c[kAddButton].enabled = c[kExportChartButton].enabled =
+    c[kAddButton].enabled = c[kExportChartButton].enabled = c[kPrintReportButton].enabled =
         showBalanceResults(c, {kResultList, kPumpHeadLabel, kIndexLabel, kChart}, shown);
 }
 
@@ -62,13 +62,16 @@ void BranchWindow::exportChart()
         services_.messages.showMessage(text(kCalculateFirst));
         return;
     }
-    const std::optional<std::filesystem::path> file =
-        services_.files.chooseSaveFile(text(kSelectFileName), services_.exportFolder, {{u"SVG (*.svg)", u"svg"}});
-    if (!file)
-        return;
-    if (const auto failure = writeFileAtomically(*file, branchChartSvg(state_, branch_, *result_))) {
-        services_.messages.showMessage(exportFailureText(state_.languageIndex, *file, *failure));
-        return;
-    }
-    services_.messages.showMessage(text(kFileSaved));
+    exportToFile(services_.messages, services_.files, services_.exportFolder, state_.languageIndex,
+                 {u"SVG (*.svg)", u"svg"}, [this] { return branchChartSvg(state_, branch_, *result_); });
+}
+
+void BranchWindow::printReport()
+{
+    if (!result_)
+        return; // the button is disabled until the branch is calculated
+    exportToFile(services_.messages, services_.files, services_.exportFolder, state_.languageIndex,
+                 {u"PDF (*.pdf)", u"pdf"}, [this] {
+                     return services_.reports.reportPdf(branchDesignReport(state_, branch_, *result_, todayIsoDate()));
+                 });
 }

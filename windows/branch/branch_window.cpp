@@ -4,6 +4,7 @@
 #include "branch/branch_design_text_ids.h"
 #include "branch/branch_result_texts.h"
 #include "branch/branch_text_ids.h"
+#include "report/report_text_ids.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "db/product_db.h"
@@ -87,6 +88,7 @@ void BranchWindow::showTexts()
     c[kFlowCalculationButton].text = text(kFlowCalculation);
     c[kCalculateButton].text = text(kCalculate);
     c[kAddButton].text = text(kAddToValveList);
+    c[kPrintReportButton].text = text(report_text::kPrintReport);
     c[kExportChartButton].text = text(kExportChart);
     c[kOpenFileButton].text = text(branch_design_text::kOpenCircuitsFile);
     c[kSaveFileButton].text = text(branch_design_text::kSaveCircuitsFile);
@@ -124,6 +126,7 @@ void BranchWindow::onClick(int controlId)
     case kCalculateButton: calculate(); break;
     case kAddButton: addToValveList(); break;
     case kExportChartButton: exportChart(); break;
+    case kPrintReportButton: printReport(); break;
     case kDeleteRowButton: deleteRow(); break;
     case kMoveUpButton: moveRow(-1); break;
     case kMoveDownButton: moveRow(1); break;

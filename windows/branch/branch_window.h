@@ -15,6 +15,7 @@
 #include <string>
 
 class ProductDb;
+class ReportPrinter;
 class SaveFileChooser;
 class UserMessages;
 
@@ -23,7 +24,8 @@ struct BranchWindowServices {
     UserMessages& messages;
     ModalWindows& windows;
     SaveFileChooser& files;
-    // Where the chart's save dialog opens.
+    ReportPrinter& reports;
+    // Where the chart's and the report's save dialogs open.
     std::filesystem::path exportFolder;
 };
 
@@ -86,6 +88,9 @@ private:
     void saveCircuitsFile();
     void addToValveList();
     void exportChart();
+    // The design report as a PDF file; an incomplete result prints why it
+    // has no head.
+    void printReport();
     void deleteRow();
     void moveRow(int by);
     void openPicked();

@@ -35,5 +35,6 @@ inline constexpr int kAuthorityLimitField = 1245;
 inline constexpr int kOpenFileButton = 1246;
 inline constexpr int kSaveFileButton = 1247;
 inline constexpr int kBalanceSystemButton = 1248;
+inline constexpr int kPrintReportButton = 1249;
 
 } // namespace BranchWindowId

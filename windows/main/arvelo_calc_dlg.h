@@ -20,17 +20,20 @@ class CurveWindows;
 struct ValveFacts;
 class ProductDb;
 class ProtocolPrinter;
+class ReportPrinter;
 class SaveFileChooser;
 class UserMessages;
 
 // What the main window needs from outside: message boxes, modal windows,
-// the save-file dialog, the printer of the commissioning protocol, the
+// the save-file dialog, the printers of the commissioning protocol and of
+// the design reports, the
 // window of a valve's curve, and the folder exports start in.
 struct MainWindowServices {
     UserMessages& messages;
     ModalWindows& windows;
     SaveFileChooser& files;
     ProtocolPrinter& protocols;
+    ReportPrinter& reports;
     CurveWindows& curves;
     std::filesystem::path exportFolder;
 };

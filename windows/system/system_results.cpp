@@ -10,6 +10,7 @@
 #include "system/system_chart_svg.h"
 #include "system/system_result_texts.h"
 #include "system/system_section_texts.h"
+#include "system/system_text_ids.h"
 #include "windows/common/balance_results.h"
 #include "windows/common/keyed_columns.h"
 #include "windows/system/system_window_ids.h"
@@ -76,11 +77,11 @@ void SystemWindow::calculate()
 void SystemWindow::showViews()
 {
     ControlState& views = controls()[kViewList];
-    views.entries = {text(system_window_text::kViewBranches), text(system_window_text::kViewSections)};
+    views.entries = {text(system_text::kBranches), text(system_text::kSections)};
     if (result_)
         for (std::size_t j = 0; j < balanced_.branches.size(); ++j)
             views.entries.push_back(
-                formatText(text(system_window_text::kViewCircuits),
+                formatText(text(system_text::kCircuitsOfBranch),
                            {utf8ToUtf16(std::to_string(j + 1) + " " + balanced_.branches[j].branch.settings.name)}));
     if (view_ < 0 || static_cast<std::size_t>(view_) >= views.entries.size())
         view_ = kBranchesView;
@@ -115,5 +116,6 @@ void SystemWindow::showResults()
                                        texts.plantLossCaption + u": " + texts.plantLossValue,
                                    [this] { return systemChartSvg(state_, balanced_, *result_); }, table,
                                    view_ != kSectionsView});
+    c[kPrintReportButton].enabled = result_.has_value();
     c[kAddToValveListButton].enabled = showBalanceResults(c, {kResultList, kPumpHeadLabel, kIndexLabel, kChart}, shown);
 }

@@ -9,6 +9,7 @@
 #include "db/product_db.h"
 #include "resources/layouts/dialog_templates.h"
 #include "system/system_result_texts.h"
+#include "report/report_text_ids.h"
 #include "system/system_text_ids.h"
 #include "windows/system/system_branch_cells.h"
 #include "windows/system/system_window_ids.h"
@@ -90,6 +91,7 @@ void SystemWindow::showTexts()
     c[kOpenBranchButton].text = text(system_window_text::kOpenBranch);
     c[kCalculateButton].text = text(kCalculate);
     c[kAddToValveListButton].text = text(kAddToValveList);
+    c[kPrintReportButton].text = text(report_text::kPrintReport);
     c[kSavedCaption].text = text(system_window_text::kSavedSystems);
     c[kOpenButton].text = text(kOpen);
     c[kRenameButton].text = text(kRename);
@@ -130,6 +132,7 @@ void SystemWindow::onClick(int controlId)
     case kRenameButton: renameSystem(); break;
     case kDeleteButton: deletePicked(); break;
     case kAddToValveListButton: addToValveList(); break;
+    case kPrintReportButton: printReport(); break;
     default: break;
     }
 }

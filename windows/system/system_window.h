@@ -8,6 +8,7 @@
 #include "windows/common/setting_fields.h"
 #include "windows/common/window_logic.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -15,11 +16,17 @@
 #include <vector>
 
 class ProductDb;
+class ReportPrinter;
+class SaveFileChooser;
 class UserMessages;
 
 // What the system window asks of the program around it.
 struct SystemWindowServices {
     UserMessages& messages;
+    SaveFileChooser& files;
+    ReportPrinter& reports;
+    // Where the report's save dialog opens.
+    std::filesystem::path exportFolder;
     // Opens the saved branch of this name in the branch window, modally,
     // as the system feeds it when it was calculated; set by whoever opens
     // the system window, so that the system window needs nothing of the
@@ -73,6 +80,7 @@ private:
     // branch's circuits once calculated.
     void showViews();
     void addToValveList();
+    void printReport();
     void calculate();
     void deleteRow();
     void moveRow(int by);

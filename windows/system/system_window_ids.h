@@ -32,5 +32,6 @@ inline constexpr int kRenameButton = 1426;
 inline constexpr int kDeleteButton = 1427;
 inline constexpr int kViewList = 1428;
 inline constexpr int kAddToValveListButton = 1429;
+inline constexpr int kPrintReportButton = 1430;
 
 } // namespace SystemWindowId

@@ -13,6 +13,18 @@
 #include "windows/dialogs/sign_off_dlg.h"
 #include "windows/dialogs/about_dlg.h"
 #include "windows/main/main_window_ids.h"
+#include "app/user_messages.h"
+#include "branch/branch_text_ids.h"
+#include "system/system_result_texts.h"
+#include "system/system_text_ids.h"
+#include "windows/branch/branch_window.h"
+#include "windows/branch/branch_window_ids.h"
+#include "windows/system/system_branch_cells.h"
+#include "windows/system/system_window.h"
+#include "windows/system/system_window_ids.h"
+#include "qt/host/qt_modal_windows.h"
+#include "qt/host/qt_save_file_chooser.h"
+#include "qt/print/qt_report_printer.h"
 #include "qt/host/program_window.h"
 #include "qt/host/window_host.h"
 
@@ -116,6 +128,7 @@ public:
     }
 
     AppState& state() { return state_; }
+    ProductDb& db() { return db_; }
 
     // Both bars page after page as far as they go, as a user clicks beside
     // the thumb.
@@ -148,6 +161,84 @@ private:
     std::filesystem::path out_;
 };
 
+// Messages nobody reads: the pictures show the windows alone.
+class UnreadMessages : public UserMessages {
+public:
+    void showMessage(std::u16string_view) override {}
+};
+
+// Types a row of cells into an editable table as a user would.
+void typeRow(WindowLogic& window, int tableId, int row, const std::vector<std::u16string>& cells)
+{
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+        window.controls()[tableId].rows.edit().at(static_cast<std::size_t>(row)).cells.at(column) = cells[column];
+        window.onCellChanged(tableId, row, static_cast<int>(column));
+    }
+}
+
+// A riser of three circuits balanced in the branch window, then put on a
+// main in the system window with a second riser behind a controller: both
+// windows calculated, the system window's circuits as fed shown too.
+bool balanceWindows(Walk& walk, const char* language)
+{
+    const std::string suffix = std::string("-") + language;
+    AppState& state = walk.state();
+    UnreadMessages messages;
+    QtModalWindows windows;
+    QtSaveFileChooser files(false);
+    QtReportPrinter reports;
+    std::vector<std::string> saved;
+    bool shot = true;
+    for (const auto& circuits : {std::vector<std::vector<std::u16string>>{
+                                     {u"HK-EG-Nord Wohnen", u"0,30", u"8", u"1", u"Arvelo / Arvelo Nodo"},
+                                     {u"HK-1OG-Nord Büro", u"0,25", u"10", u"2", u"Arvelo / Arvelo Nodo"},
+                                     {u"RLT-Zuluft", u"0,80", u"12", u"3", u"Arvelo Flumen"}},
+                                 std::vector<std::vector<std::u16string>>{
+                                     {u"FC-Süd-1", u"0,40", u"12", u"1,5", u"Arvelo Quarz"},
+                                     {u"FC-Süd-2", u"0,40", u"15", u"1,5", u"Arvelo Quarz"}}}) {
+        BranchWindow branch(state, walk.db(), {messages, windows, files, reports, {}},
+                            std::u16string(TextTable::text(state.languageIndex, branch_text::kBalanceBranch)));
+        const bool first = saved.empty();
+        const auto fill = [&](WindowHost& host) {
+            for (std::size_t row = 0; row < circuits.size(); ++row)
+                typeRow(branch, BranchWindowId::kCircuitTable, static_cast<int>(row), circuits[row]);
+            branch.onClick(BranchWindowId::kCalculateButton);
+            host.showModel();
+        };
+        if (first)
+            shot = walk.saveDialog(branch, ("window-branch" + suffix).c_str(), fill) && shot;
+        else
+            walk.saveDialog(branch, "unused", fill);
+        saved.push_back(branch.savedName().value_or(std::string()));
+    }
+    SystemWindow system(state, walk.db(), {messages, files, reports, {}, {}},
+                        std::u16string(TextTable::text(state.languageIndex, system_text::kBalanceSystem)));
+    const auto fill = [&](int view) {
+        return [&, view](WindowHost& host) {
+            typeRow(system, SystemWindowId::kBranchTable, 0,
+                    {utf8ToUtf16(saved[0]), footDeviceName(state.languageIndex, FootDevice::None), u"4"});
+            typeRow(system, SystemWindowId::kBranchTable, 1,
+                    {utf8ToUtf16(saved[1]), footDeviceName(state.languageIndex, FootDevice::Controller), u"3"});
+            system.onClick(SystemWindowId::kCalculateButton);
+            system.controls()[SystemWindowId::kViewList].currentIndex = view;
+            system.onSelectionChanged(SystemWindowId::kViewList);
+            host.showModel();
+        };
+    };
+    shot = walk.saveDialog(system, ("window-system" + suffix).c_str(), fill(0)) && shot;
+    SystemWindow fed(state, walk.db(), {messages, files, reports, {}, {}},
+                     std::u16string(TextTable::text(state.languageIndex, system_text::kBalanceSystem)));
+    const auto fillFed = [&](WindowHost& host) {
+        typeRow(fed, SystemWindowId::kBranchTable, 0,
+                {utf8ToUtf16(saved[0]), footDeviceName(state.languageIndex, FootDevice::None), u"4"});
+        fed.onClick(SystemWindowId::kCalculateButton);
+        fed.controls()[SystemWindowId::kViewList].currentIndex = 2;
+        fed.onSelectionChanged(SystemWindowId::kViewList);
+        host.showModel();
+    };
+    return walk.saveDialog(fed, ("window-system-fed" + suffix).c_str(), fillFed) && shot;
+}
+
 bool dialogs(Walk& walk, const char* language)
 {
     const std::string suffix = std::string("-") + language;
@@ -176,7 +267,7 @@ bool dialogs(Walk& walk, const char* language)
     signOff.instrument = u"Fluke 922 Micromanometer, Seriennummer 4471-2209-17, kalibriert nach DKD-R 6-1";
     CArveloCalcSignOffDlg signOffDialog(state, signOff);
     saved = walk.saveDialog(signOffDialog, ("dialog-sign-off" + suffix).c_str()) && saved;
-    return saved;
+    return balanceWindows(walk, language) && saved;
 }
 
 // The worked example calculated and two valves listed.

@@ -5,6 +5,7 @@
 #include "qt/controls/kr_static_text.h"
 #include "tests/support/answered_windows.h"
 #include "tests/support/recorded_messages.h"
+#include "tests/support/recorded_reports.h"
 #include "windows/branch/branch_window.h"
 #include "windows/dialogs/arvelo_calc_calc_dlg.h"
 #include "windows/dialogs/arvelo_calc_setup_lang_dlg.h"
@@ -86,7 +87,8 @@ TEST_F(MainWindowWidget, EveryCaptionFitsOrShowsItsEllipsisAndTooltip)
         RecordedMessages messages;
         QtModalWindows modalWindows;
         AnsweredSaveFile files;
-        BranchWindow branchWindow(state, db, {messages, modalWindows, files, {}}, u"");
+        RecordedReports reports;
+        BranchWindow branchWindow(state, db, {messages, modalWindows, files, reports, {}}, u"");
         for (WindowLogic* dialog : std::initializer_list<WindowLogic*>{&languageDialog, &unitsDialog,
                                                                        &preferencesDialog, &flowDialog,
                                                                        &signOffDialog, &branchWindow}) {

@@ -3,6 +3,7 @@
 
 #include "data/text_format.h"
 #include "tests/support/command_output.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/temp_folder.h"
 #include "commissioning/commissioning_protocol.h"
 #include "commissioning/valve_facts.h"
@@ -21,23 +22,6 @@
 #include <string>
 
 namespace {
-
-// Text as a reader extracts it, without blanks and line breaks, and with
-// the typesetter's ligatures spelt out again.
-std::string withoutSpaces(const std::string& text)
-{
-    std::string out;
-    for (const char c : text)
-        if (c != ' ' && c != '\n' && c != '\r' && c != '\f' && c != '\t')
-            out += c;
-    using Ligature = std::pair<std::string, std::string>;
-    for (const auto& [ligature, letters] : {Ligature{"\xEF\xAC\x80", "ff"}, Ligature{"\xEF\xAC\x81", "fi"},
-                                            Ligature{"\xEF\xAC\x82", "fl"}, Ligature{"\xEF\xAC\x83", "ffi"},
-                                            Ligature{"\xEF\xAC\x84", "ffl"}})
-        for (std::size_t at = out.find(ligature); at != std::string::npos; at = out.find(ligature, at))
-            out.replace(at, ligature.size(), letters);
-    return out;
-}
 
 constexpr std::size_t kResultColumn = 14 + 4;
 
@@ -304,19 +288,6 @@ TEST(ProtocolPdf, ChartsFollowTheTableOnPagesOfTheirOwn)
 
 namespace {
 
-std::string pageText(const std::filesystem::path& file, int page)
-{
-    return commandOutput("pdftotext -enc UTF-8 -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
-                         file.string() + "' -");
-}
-
-int pageCount(const std::filesystem::path& file)
-{
-    const std::string info = commandOutput("pdfinfo '" + file.string() + "'");
-    int pages = 0;
-    std::sscanf(info.c_str() + info.find("Pages:"), "Pages: %d", &pages);
-    return pages;
-}
 
 // Long sign-off texts in Russian, the longest language: the instrument
 // keeps its serial number, remarks of many lines continue on the next page,

@@ -229,7 +229,9 @@ TEST_F(WindowOnScreen, TheBranchWindowFitsTheScreenAndScrollsToItsCorners)
 TEST_F(WindowOnScreen, TheSystemWindowFitsTheScreenAndScrollsToItsCorners)
 {
     RecordedMessages messages;
-    SystemWindow window(state, db, {messages, {}}, u"Balance system");
+    AnsweredSaveFile files;
+    RecordedReports reports;
+    SystemWindow window(state, db, {messages, files, reports, {}, {}}, u"Balance system");
     WindowHost systemHost(window, &host());
     systemHost.open();
     systemHost.show();

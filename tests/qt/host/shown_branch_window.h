@@ -2,6 +2,7 @@
 
 #include "tests/support/answered_windows.h"
 #include "tests/support/recorded_messages.h"
+#include "tests/support/recorded_reports.h"
 #include "qt/host/qt_modal_windows.h"
 #include "qt/host/window_host.h"
 #include "windows/branch/branch_window.h"
@@ -12,7 +13,7 @@
 // active, with its messages recorded and its files answered.
 struct ShownBranchWindow {
     ShownBranchWindow(AppState& state, ProductDb& db, QWidget& owner)
-        : window(state, db, {messages, windows, files, {}}, u"Balance branch"), host(window, &owner)
+        : window(state, db, {messages, windows, files, reports, {}}, u"Balance branch"), host(window, &owner)
     {
         host.open();
         host.show();
@@ -23,6 +24,7 @@ struct ShownBranchWindow {
     RecordedMessages messages;
     QtModalWindows windows;
     AnsweredSaveFile files;
+    RecordedReports reports;
     BranchWindow window;
     WindowHost host;
 };

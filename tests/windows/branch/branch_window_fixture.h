@@ -8,6 +8,7 @@
 #include "tests/support/answered_windows.h"
 #include "tests/support/list_cell.h"
 #include "tests/support/recorded_messages.h"
+#include "tests/support/recorded_reports.h"
 #include "data/text_format.h"
 #include "windows/branch/branch_window.h"
 #include "windows/branch/branch_window_ids.h"
@@ -26,7 +27,7 @@ protected:
 
     void openWindow()
     {
-        const BranchWindowServices services{messages, windows, files, folder.path()};
+        const BranchWindowServices services{messages, windows, files, reports, folder.path()};
         window = std::make_unique<BranchWindow>(state, db, services, u"Balance branch");
         window->onOpen();
     }
@@ -74,5 +75,6 @@ protected:
     RecordedMessages messages;
     AnsweredWindows windows;
     AnsweredSaveFile files;
+    RecordedReports reports;
     std::unique_ptr<BranchWindow> window;
 };

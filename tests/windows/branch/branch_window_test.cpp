@@ -274,6 +274,19 @@ TEST_F(BranchWindowTest, TheChartIsExportedAsAnSvgFileOnceCalculated)
         << "a file that cannot be written is reported, not reported as saved";
 }
 
+TEST_F(BranchWindowTest, PrintsTheDesignReportOnceCalculated)
+{
+    typeWorkedExample();
+    EXPECT_FALSE(window->controls()[kPrintReportButton].enabled);
+    window->onClick(kCalculateButton);
+    files.answer = folder.path() / "riser.pdf";
+    window->onClick(kPrintReportButton);
+    ASSERT_EQ(reports.printed.size(), 1u);
+    EXPECT_EQ(reports.printed[0].subject, u"Branch: Branch 1");
+    EXPECT_EQ(reports.printed[0].dutyLines.at(0), u"Pump head (kPa): 35,00");
+    EXPECT_EQ(fileBytes(folder.path() / "riser.pdf"), "%PDF design report");
+}
+
 TEST_F(BranchWindowTest, SavesAsTheUserGoesAndOpensRenamesAndDeletes)
 {
     typeWorkedExample();

@@ -213,7 +213,7 @@ TEST_F(MainWindowTest, CloseButtonEndsWithOkAndTheCloseBoxWithCancel)
     click(kCloseButton);
     EXPECT_EQ(window.result(), WindowLogic::kResultOk);
 
-    CArveloCalcDlg other{state, db, {messages, windows, files, protocols, curves, {}}};
+    CArveloCalcDlg other{state, db, {messages, windows, files, protocols, reports, curves, {}}};
     other.onOpen();
     other.onKeyDown(WindowLogic::Key::Escape, kNoControlId);
     EXPECT_FALSE(other.result().has_value());
@@ -225,7 +225,7 @@ TEST_F(MainWindowTest, WithoutADatabaseEveryPageOpensAndShowsNoResult)
 {
     AppState bare = state;
     ProductDb closed{errors};
-    CArveloCalcDlg lonely{bare, closed, {messages, windows, files, protocols, curves, {}}};
+    CArveloCalcDlg lonely{bare, closed, {messages, windows, files, protocols, reports, curves, {}}};
     lonely.onOpen();
     for (const auto& [mode, view] : {std::pair{0, 3}, {1, 4}, {0, 5}, {0, 8}, {1, 9}, {0, 10}}) {
         bare.workMode = mode;

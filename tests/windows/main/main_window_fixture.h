@@ -4,6 +4,7 @@
 #include "db/product_db.h"
 #include "tests/support/answered_windows.h"
 #include "tests/support/recorded_messages.h"
+#include "tests/support/recorded_reports.h"
 #include "tests/support/temp_folder.h"
 #include "windows/main/arvelo_calc_dlg.h"
 #include "windows/main/curve_windows.h"
@@ -47,8 +48,9 @@ struct AnsweredMainWindow {
     AnsweredWindows windows;
     AnsweredSaveFile files;
     RecordedProtocols protocols;
+    RecordedReports reports;
     RecordedCurves curves;
-    CArveloCalcDlg window{state, db, {messages, windows, files, protocols, curves, {}}};
+    CArveloCalcDlg window{state, db, {messages, windows, files, protocols, reports, curves, {}}};
 };
 
 // The main window's logic, opened after start-up on the program's own

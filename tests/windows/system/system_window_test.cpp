@@ -4,9 +4,12 @@
 
 #include "tests/system/system_fixture.h"
 
+#include "tests/support/file_bytes.h"
 #include "tests/support/fixture_db.h"
 #include "tests/support/list_cell.h"
+#include "tests/support/answered_windows.h"
 #include "tests/support/recorded_messages.h"
+#include "tests/support/recorded_reports.h"
 #include "data/text_format.h"
 #include "db/branch_store.h"
 #include "db/system_store.h"
@@ -56,7 +59,7 @@ protected:
             openedBranches.push_back(name);
             feeds.push_back(feed);
         };
-        window = std::make_unique<SystemWindow>(state, db, SystemWindowServices{messages, openBranch}, u"Balance system");
+        window = std::make_unique<SystemWindow>(state, db, SystemWindowServices{messages, files, reports, folder.path(), openBranch}, u"Balance system");
         window->onOpen();
     }
 
@@ -96,6 +99,8 @@ protected:
     }
 
     RecordedMessages messages;
+    AnsweredSaveFile files;
+    RecordedReports reports;
     std::vector<std::string> openedBranches;
     std::vector<std::optional<SystemFeed>> feeds;
     std::unique_ptr<SystemWindow> window;
@@ -358,6 +363,24 @@ TEST_F(SystemWindowTest, AddsTheSystemsValvesWithTheFiguresItFeedsThemAt)
     EXPECT_NEAR(controller.dP, 30.96f, 1e-3f);
     EXPECT_FLOAT_EQ(controller.portata, 0.8f);
     EXPECT_EQ(controller.presetting, "");
+}
+
+// The design report is printed to the PDF file chosen, from the system as
+// calculated; nothing to print before.
+TEST_F(SystemWindowTest, PrintsTheDesignReportOfTheCalculatedSystem)
+{
+    typeExample();
+    EXPECT_FALSE(window->controls()[kPrintReportButton].enabled);
+    window->onClick(kCalculateButton);
+    ASSERT_TRUE(window->controls()[kPrintReportButton].enabled);
+    files.answer = folder.path() / "design.pdf";
+    window->onClick(kPrintReportButton);
+    EXPECT_EQ(files.offeredTypes.at(0).suffix, u"pdf");
+    ASSERT_EQ(reports.printed.size(), 1u);
+    EXPECT_EQ(reports.printed[0].subject, u"System: System 1");
+    EXPECT_EQ(reports.printed[0].dutyLines.at(0), u"Pump head (kPa): 56,28");
+    EXPECT_EQ(fileBytes(folder.path() / "design.pdf"), "%PDF design report");
+    EXPECT_EQ(messages.shown, std::vector<std::u16string>{u"File saved in export folder"});
 }
 
 // A branch deleted in the branch window stays in the system, named as

@@ -1,4 +1,4 @@
-#include "qt/host/protocol_page.h"
+#include "qt/print/printed_page.h"
 
 #include "commissioning/printable_text.h"
 #include "qt/resources/program_fonts.h"
@@ -55,14 +55,14 @@ QString printedText(const std::u16string& text)
     return out;
 }
 
-QTextOption ProtocolPage::wrapping(Qt::Alignment alignment, QTextOption::WrapMode mode)
+QTextOption PrintedPage::wrapping(Qt::Alignment alignment, QTextOption::WrapMode mode)
 {
     QTextOption option(alignment);
     option.setWrapMode(mode);
     return option;
 }
 
-int ProtocolPage::lineCount(const QString& text, const QFont& font, double widthMm)
+int PrintedPage::lineCount(const QString& text, const QFont& font, double widthMm)
 {
     const QFontMetricsF metrics(font, painter_.device());
     int lines = 0;
@@ -75,7 +75,7 @@ int ProtocolPage::lineCount(const QString& text, const QFont& font, double width
     return lines;
 }
 
-QStringList ProtocolPage::wrappedLines(const QString& text, const QFont& font, double widthMm)
+QStringList PrintedPage::wrappedLines(const QString& text, const QFont& font, double widthMm)
 {
     QStringList lines;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
@@ -95,17 +95,17 @@ QStringList ProtocolPage::wrappedLines(const QString& text, const QFont& font, d
     return lines;
 }
 
-double ProtocolPage::lineHeightMm(const QFont& font) const
+double PrintedPage::lineHeightMm(const QFont& font) const
 {
     return toMm(QFontMetricsF(font, painter_.device()).lineSpacing());
 }
 
-double ProtocolPage::textWidthMm(const QString& text, const QFont& font) const
+double PrintedPage::textWidthMm(const QString& text, const QFont& font) const
 {
     return toMm(QFontMetricsF(font, painter_.device()).horizontalAdvance(text));
 }
 
-void ProtocolPage::drawLine(const QRectF& box, Qt::Alignment alignment, const QString& text)
+void PrintedPage::drawLine(const QRectF& box, Qt::Alignment alignment, const QString& text)
 {
     const QString shown =
         QFontMetricsF(painter_.font(), painter_.device()).elidedText(text, Qt::ElideRight, box.width());

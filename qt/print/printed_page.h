@@ -10,7 +10,7 @@
 #include <string>
 
 // Millimetres at the PDF's 300 dots per inch.
-inline constexpr int kProtocolResolution = 300;
+inline constexpr int kPrintResolution = 300;
 
 QFont sizedFont(QFont font, double points);
 
@@ -22,12 +22,12 @@ QFont sizedFont(QFont font, double points);
 QString printedText(const std::u16string& text);
 
 // One page's drawing, in millimetres on the printable area.
-class ProtocolPage {
+class PrintedPage {
 public:
-    explicit ProtocolPage(QPainter& painter) : painter_(painter) {}
+    explicit PrintedPage(QPainter& painter) : painter_(painter) {}
 
-    double mm(double millimetres) const { return millimetres * kProtocolResolution / 25.4; }
-    double toMm(double pixels) const { return pixels * 25.4 / kProtocolResolution; }
+    double mm(double millimetres) const { return millimetres * kPrintResolution / 25.4; }
+    double toMm(double pixels) const { return pixels * 25.4 / kPrintResolution; }
     QRectF rect(double x, double y, double width, double height) const
     {
         return QRectF(mm(x), mm(y), mm(width), mm(height));

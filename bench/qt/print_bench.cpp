@@ -1,12 +1,20 @@
-// Timing of the commissioning protocol: a valve list of 10,000 valves, every
-// other one measured, every fourth twice (an appendix of earlier readings)
-// and failing its flow (a presetting to set on the fitter's page), drawn as
-// a PDF offscreen; the document's size and the process's peak memory are
-// reported beside the time.
+// Timing of the printed documents, drawn as PDF offscreen, with the
+// document's size and the process's peak memory beside the time:
+// - the commissioning protocol of a valve list of 10,000 valves, every
+//   other one measured, every fourth twice (an appendix of earlier
+//   readings) and failing its flow (a presetting to set on the fitter's
+//   page);
+// - the design report of a system of 10 branches of 50 circuits on a
+//   catalogue of realistic size: the report's texts from the balanced
+//   system, then the PDF.
 
-#include "qt/resources/register_application_fonts.h"
+#include "bench/bench_program.h"
+#include "bench/bench_system.h"
 #include "commissioning/commissioning_protocol.h"
 #include "qt/host/qt_protocol_printer.h"
+#include "qt/print/qt_report_printer.h"
+#include "qt/resources/register_application_fonts.h"
+#include "system/balance_system.h"
 
 #include <QGuiApplication>
 
@@ -15,6 +23,7 @@
 #include <sys/resource.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -107,6 +116,35 @@ void protocolPdf(benchmark::State& state)
     state.counters["earlier_rows"] = static_cast<double>(protocol.earlierReadings.rows.size());
 }
 BENCHMARK(protocolPdf)->Arg(120)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void reportPdf(benchmark::State& timing)
+{
+    ProductDb db(std::cerr);
+    const std::optional<AppState> started = startOnBenchCatalogue(db, "arvelo-report-bench.db", timing);
+    if (!started)
+        return;
+    const AppState& state = *started;
+    const HydronicSystem system = systemOf(static_cast<int>(timing.range(0)), static_cast<int>(timing.range(1)));
+    const SystemResult result = balanceSystem(state, db, system);
+    QtReportPrinter printer;
+    std::size_t bytes = 0;
+    std::size_t rows = 0;
+    for (auto _ : timing) {
+        const DesignReport report = systemDesignReport(state, system, result, u"2026-12-11");
+        const std::string pdf = printer.reportPdf(report);
+        bytes = pdf.size();
+        rows = 0;
+        for (const ReportTable& table : report.tables)
+            rows += table.rows.size();
+        benchmark::DoNotOptimize(pdf.data());
+    }
+    timing.counters["MB"] = static_cast<double>(bytes) / 1e6;
+    timing.counters["rows"] = static_cast<double>(rows);
+    timing.counters["peak_MB"] = peakMegabytes();
+}
+// Branches, circuits per branch.
+BENCHMARK(reportPdf)->Args({10, 50})->Unit(benchmark::kMillisecond)->Iterations(3);
+
 
 } // namespace
 

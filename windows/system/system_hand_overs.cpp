@@ -1,0 +1,36 @@
+// What the system window hands on: its valves to the valve list with the
+// figures the system feeds them at (every foot device under its branch's
+// name, every circuit's valve under its branch's name and its own
+// designation), and its design to a printed report.
+#include "windows/system/system_window.h"
+
+#include "app/user_messages.h"
+#include "commissioning/commissioning_protocol.h"
+#include "report/design_report.h"
+#include "system/system_result_texts.h"
+#include "system/system_valve_rows.h"
+#include "valve_list/valve_list_hand_over.h"
+#include "windows/common/file_export.h"
+
+void SystemWindow::addToValveList()
+{
+    if (!result_)
+        return; // the button is disabled until the system is calculated
+    // Every drop rests on the pump head: without a valid one none is right.
+    if (!result_->complete) {
+        services_.messages.showMessage(systemResultTexts(state_, balanced_, *result_).incomplete);
+        return;
+    }
+    services_.messages.showMessage(handOverToValveList(db_, state_.languageIndex,
+                                                       systemValveRows(state_, balanced_, *result_), state_.projects));
+}
+
+void SystemWindow::printReport()
+{
+    if (!result_)
+        return; // the button is disabled until the system is calculated
+    exportToFile(services_.messages, services_.files, services_.exportFolder, state_.languageIndex,
+                 {u"PDF (*.pdf)", u"pdf"}, [this] {
+                     return services_.reports.reportPdf(systemDesignReport(state_, balanced_, *result_, todayIsoDate()));
+                 });
+}
