@@ -8,28 +8,6 @@
 #include <locale>
 #include <sstream>
 
-namespace {
-
-// A number as the file keeps it: the fewest digits that read back to the
-// same single-precision value, with a decimal comma.
-std::string fileNumber(float value)
-{
-    std::string text;
-    for (int digits = 6; digits <= 9; ++digits) {
-        std::ostringstream out;
-        out.imbue(std::locale::classic());
-        out.precision(digits);
-        out << value;
-        text = out.str();
-        if (std::stof(text) == value)
-            break;
-    }
-    std::replace(text.begin(), text.end(), '.', ',');
-    return text;
-}
-
-} // namespace
-
 std::string readBranchCircuits(std::istream& in, const AppState& state, Branch& branch)
 {
     branch.circuits.clear();
@@ -51,21 +29,49 @@ std::string readBranchCircuits(std::istream& in, const AppState& state, Branch& 
     return error;
 }
 
+std::string circuitsFileNumber(float value)
+{
+    std::string text;
+    for (int digits = 6; digits <= 9; ++digits) {
+        std::ostringstream out;
+        out.imbue(std::locale::classic());
+        out.precision(digits);
+        out << value;
+        text = out.str();
+        if (std::stof(text) == value)
+            break;
+    }
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+
+std::string pipeFileCells(const std::optional<PipeSection>& pipe)
+{
+    if (!pipe)
+        return ";;;";
+    return circuitsFileNumber(pipe->lengthM) + ';' + circuitsFileNumber(pipe->innerDiameterMm) + ';' +
+           circuitsFileNumber(pipe->roughnessMm) + ';' + circuitsFileNumber(pipe->zeta);
+}
+
+std::string circuitsFileHeader()
+{
+    return "designation;flow;flow_unit;circuit_loss;pressure_unit;kind;riser_loss;pipe_length_m;"
+           "pipe_inner_diameter_mm;pipe_roughness_mm;pipe_zeta;control_valve_kvs";
+}
+
+std::string circuitsFileCells(const BranchCircuit& circuit)
+{
+    return csvCell(circuit.designation) + ';' + circuitsFileNumber(circuit.flow) + ";l/s;" +
+           circuitsFileNumber(circuit.circuitLoss) + ";kPa;" + kindWord(circuit.kind) + ';' +
+           (circuit.pipe ? std::string() : circuitsFileNumber(circuit.riserLoss)) + ';' + pipeFileCells(circuit.pipe) +
+           ';' + (circuit.controlValveKvs ? circuitsFileNumber(*circuit.controlValveKvs) : std::string());
+}
+
 std::string branchCircuitsFile(const Branch& branch)
 {
-    std::string file = "designation;flow;flow_unit;circuit_loss;pressure_unit;kind;riser_loss;pipe_length_m;"
-                       "pipe_inner_diameter_mm;pipe_roughness_mm;pipe_zeta;control_valve_kvs\n";
-    for (const BranchCircuit& circuit : branch.circuits) {
-        file += csvCell(circuit.designation) + ';' + fileNumber(circuit.flow) + ";l/s;" +
-                fileNumber(circuit.circuitLoss) + ";kPa;" + kindWord(circuit.kind) + ';';
-        if (circuit.pipe)
-            file += ';' + fileNumber(circuit.pipe->lengthM) + ';' + fileNumber(circuit.pipe->innerDiameterMm) + ';' +
-                    fileNumber(circuit.pipe->roughnessMm) + ';' + fileNumber(circuit.pipe->zeta) + ';';
-        else
-            file += fileNumber(circuit.riserLoss) + ";;;;;";
-        if (circuit.controlValveKvs)
-            file += fileNumber(*circuit.controlValveKvs);
-        file += '\n';
-    }
+    std::string file = circuitsFileHeader() + '\n';
+    for (const BranchCircuit& circuit : branch.circuits)
+        file += circuitsFileCells(circuit) + '\n';
     return file;
 }

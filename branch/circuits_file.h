@@ -33,3 +33,16 @@ std::string readBranchCircuits(std::istream& in, const AppState& state, Branch& 
 // columns or the riser loss, the control valve's Kvs where there is one.
 // A circuit's heat load is not written: its flow stands for it.
 std::string branchCircuitsFile(const Branch& branch);
+
+// The header's cells of a circuit line as branchCircuitsFile writes it,
+// and a circuit's cells under them.
+std::string circuitsFileHeader();
+std::string circuitsFileCells(const BranchCircuit& circuit);
+
+// A number as the file keeps it: the fewest digits that read back to the
+// same single-precision value, with a decimal comma.
+std::string circuitsFileNumber(float value);
+
+// A pipe section's four cells (length, inner diameter, roughness, zeta),
+// empty ones without a section.
+std::string pipeFileCells(const std::optional<PipeSection>& pipe);

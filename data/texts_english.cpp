@@ -279,4 +279,10 @@ LanguageTexts kEnglishTexts = {
     /* 274 */ u"Quantity",
     /* 275 */ u"Print report",
     /* 276 */ u"Settings",
+    /* 277 */ u"Open system file",
+    /* 278 */ u"Save system file",
+    /* 279 */ u"The system file %s cannot be read: %s",
+    /* 280 */ u"Return sections",
+    /* 281 */ u"Direct return",
+    /* 282 */ u"Return loss (%s)",
 };

@@ -280,4 +280,10 @@ LanguageTexts kFrenchTexts = {
     /* 274 */ u"Quantité",
     /* 275 */ u"Imprimer la note",
     /* 276 */ u"Paramètres",
+    /* 277 */ u"Ouvrir un fichier d'installation",
+    /* 278 */ u"Enregistrer le fichier d'installation",
+    /* 279 */ u"Le fichier d'installation %s ne peut pas être lu\u00A0: %s",
+    /* 280 */ u"Tronçons de retour",
+    /* 281 */ u"Retour direct",
+    /* 282 */ u"Perte retour (%s)",
 };

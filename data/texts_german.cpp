@@ -279,4 +279,10 @@ LanguageTexts kGermanTexts = {
     /* 274 */ u"Anzahl",
     /* 275 */ u"Bericht drucken",
     /* 276 */ u"Einstellungen",
+    /* 277 */ u"Anlagendatei öffnen",
+    /* 278 */ u"Anlagendatei speichern",
+    /* 279 */ u"Die Anlagendatei %s kann nicht gelesen werden: %s",
+    /* 280 */ u"Rücklaufabschnitte",
+    /* 281 */ u"Direkter Rücklauf",
+    /* 282 */ u"Verlust Rücklauf (%s)",
 };

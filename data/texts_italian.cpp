@@ -279,4 +279,10 @@ LanguageTexts kItalianTexts = {
     /* 274 */ u"Quantità",
     /* 275 */ u"Stampa relazione",
     /* 276 */ u"Impostazioni",
+    /* 277 */ u"Apri file impianto",
+    /* 278 */ u"Salva file impianto",
+    /* 279 */ u"Il file impianto %s non può essere letto: %s",
+    /* 280 */ u"Tratti di ritorno",
+    /* 281 */ u"Ritorno diretto",
+    /* 282 */ u"Perdita ritorno (%s)",
 };

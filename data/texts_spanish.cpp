@@ -280,4 +280,10 @@ LanguageTexts kSpanishTexts = {
     /* 274 */ u"Cantidad",
     /* 275 */ u"Imprimir informe",
     /* 276 */ u"Ajustes",
+    /* 277 */ u"Abrir archivo de instalación",
+    /* 278 */ u"Guardar archivo de instalación",
+    /* 279 */ u"El archivo de instalación %s no se puede leer: %s",
+    /* 280 */ u"Tramos de retorno",
+    /* 281 */ u"Retorno directo",
+    /* 282 */ u"Pérdida de retorno (%s)",
 };

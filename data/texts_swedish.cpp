@@ -280,4 +280,10 @@ LanguageTexts kSwedishTexts = {
     /* 274 */ u"Antal",
     /* 275 */ u"Skriv ut rapport",
     /* 276 */ u"Inställningar",
+    /* 277 */ u"Öppna anläggningsfil",
+    /* 278 */ u"Spara anläggningsfil",
+    /* 279 */ u"Anläggningsfilen %s kan inte läsas: %s",
+    /* 280 */ u"Retursträckor",
+    /* 281 */ u"Direkt retur",
+    /* 282 */ u"Returförlust (%s)",
 };

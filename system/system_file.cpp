@@ -5,6 +5,7 @@
 #include "branch/circuits_file.h"
 #include "branch/csv_lines.h"
 #include "data/argument_text.h"
+#include "data/csv_cell.h"
 
 #include <array>
 #include <map>
@@ -178,4 +179,32 @@ std::string readSystem(std::istream& in, const AppState& state, const BranchSett
     if (!error.empty())
         system.branches.clear();
     return error;
+}
+
+std::string systemFile(const HydronicSystem& system)
+{
+    std::string file = "branch;" + circuitsFileHeader() +
+                       ";foot;return_loss;return_pipe_length_m;return_pipe_inner_diameter_mm;"
+                       "return_pipe_roughness_mm;return_pipe_zeta\n";
+    const auto footWord = [](FootDevice device) {
+        for (const CellWord<FootDevice>& foot : kFeet)
+            if (foot.value == device && *foot.word)
+                return std::string(foot.word);
+        return std::string();
+    };
+    // A loss typed, or a pipe: the loss's cell and the pipe's four.
+    const auto section = [](float loss, const std::optional<PipeSection>& pipe) {
+        return (pipe ? std::string() : circuitsFileNumber(loss)) + ';' + pipeFileCells(pipe);
+    };
+    for (const SystemBranch& branch : system.branches) {
+        const std::string name = csvCell(branch.branch.settings.name);
+        file += name + ";;;;;kPa;main;" + section(branch.main.loss, branch.main.pipe) + ";;" +
+                footWord(branch.foot) + ";;;;;\n";
+        for (std::size_t i = 0; i < branch.branch.circuits.size(); ++i) {
+            file += name + ';' + circuitsFileCells(branch.branch.circuits[i]) + ";;";
+            file += i < branch.returns.size() ? section(branch.returns[i].loss, branch.returns[i].pipe) : ";;;;";
+            file += '\n';
+        }
+    }
+    return file;
 }

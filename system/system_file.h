@@ -29,3 +29,11 @@ inline constexpr std::size_t kMaxSystemCircuits = 100000;
 // line of the file; then system holds nothing usable.
 std::string readSystem(std::istream& in, const AppState& state, const BranchSettings& settings,
                        HydronicSystem& system);
+
+// The system as a file readSystem reads back to the same system: each
+// branch's main line (its section, as a loss in kPa or a pipe, and its
+// foot device) followed by its circuits as the branch's circuits file
+// writes them, each with its return section in a reverse-return branch.
+// The plant's loss and the limits are the command's options, not the
+// file's.
+std::string systemFile(const HydronicSystem& system);

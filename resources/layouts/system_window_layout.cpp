@@ -31,11 +31,15 @@ DialogTemplate makeSystemWindow()
         label(1411, {372, 26, 130, 10}, kNoStyle, ControlFont::Regular),
         field(1412, {506, 24, 40, 14}, kInput),
         editableTable(1413, {8, 44, 480, 128}, kGrowWidth),
+        // The buttons beside the table, one every 16 units down to Calculate.
         pushButton(1414, {494, 44, 118, 14}, kRightColumn, ControlFont::Regular),
-        pushButton(1415, {494, 62, 118, 14}, kRightColumn, ControlFont::Regular),
-        pushButton(1416, {494, 80, 118, 14}, kRightColumn, ControlFont::Regular),
-        pushButton(1417, {494, 98, 118, 14}, kRightColumn, ControlFont::Regular), // in the branch window
-        pushButton(1418, {494, 154, 118, 18}, kRightColumn | kDefaultButton, ControlFont::Bold),
+        pushButton(1415, {494, 60, 118, 14}, kRightColumn, ControlFont::Regular),
+        pushButton(1416, {494, 76, 118, 14}, kRightColumn, ControlFont::Regular),
+        pushButton(1417, {494, 92, 118, 14}, kRightColumn, ControlFont::Regular), // in the branch window
+        pushButton(1433, {494, 108, 118, 14}, kRightColumn, ControlFont::Regular), // its return sections
+        pushButton(1431, {494, 124, 118, 14}, kRightColumn, ControlFont::Regular), // the system file
+        pushButton(1432, {494, 140, 118, 14}, kRightColumn, ControlFont::Regular),
+        pushButton(1418, {494, 156, 118, 16}, kRightColumn | kDefaultButton, ControlFont::Bold),
         controlEntry(1419, ControlClass::ListView, {8, 178, 604, 78}, kBorder | kGrowWidth),
         // The pump's duty point (or why there is none) and the index branch.
         label(1420, {8, 261, 480, 10}, kGrowWidth, ControlFont::Bold),
@@ -53,7 +57,7 @@ DialogTemplate makeSystemWindow()
         pushButton(1427, {494, 378, 118, 14}, kRightColumn, ControlFont::Regular),
     };
     dialog.tabOrder = {1402, 1404, 1406, 1408, 1410, 1412, 1413, 1414, 1415,
-                       1416, 1417, 1418, 1428, 1430, 1429, 1424, 1425, 1426, 1427};
+                       1416, 1417, 1433, 1431, 1432, 1418, 1428, 1430, 1429, 1424, 1425, 1426, 1427};
     return dialog;
 }
 

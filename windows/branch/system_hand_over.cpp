@@ -24,7 +24,8 @@ void BranchWindow::openSystemWindow()
             window.feedBy(*feed);
         services_.windows.runModal(window);
     };
-    SystemWindow window(state_, db_, {services_.messages, services_.files, services_.reports, services_.exportFolder, openBranch}, text(system_text::kBalanceSystem));
+    SystemWindow window(state_, db_, {services_.messages, services_.windows, services_.files, services_.reports, services_.exportFolder,
+                         openBranch}, text(system_text::kBalanceSystem));
     services_.windows.runModal(window);
     // The system window may have changed this branch in a window of its own.
     if (const std::optional<std::string> name = saved_.savedName(); name && !startWith(*name)) {

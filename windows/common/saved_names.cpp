@@ -11,6 +11,18 @@ std::string freeDefaultName(const std::vector<std::string>& names, const std::st
             return stem + " " + std::to_string(n);
 }
 
+std::string freeNameLike(const std::vector<std::string>& names, const std::string& name)
+{
+    const auto taken = [&names](const std::string& candidate) {
+        return std::find(names.begin(), names.end(), candidate) != names.end();
+    };
+    if (!taken(name))
+        return name;
+    for (int n = 2;; ++n)
+        if (const std::string candidate = name + " (" + std::to_string(n) + ")"; !taken(candidate))
+            return candidate;
+}
+
 void showSavedNames(ControlState& list, const std::vector<std::string>& names, const std::optional<std::string>& open)
 {
     list.entries.clear();

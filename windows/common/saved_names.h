@@ -12,6 +12,10 @@
 // "stem N" with the least N no saved name takes.
 std::string freeDefaultName(const std::vector<std::string>& names, const std::string& stem);
 
+// The name itself where no record has it, else the first free "name (N)"
+// from 2 on.
+std::string freeNameLike(const std::vector<std::string>& names, const std::string& name);
+
 // Fills the list with the names; the open one is picked, else the first.
 void showSavedNames(ControlState& list, const std::vector<std::string>& names, const std::optional<std::string>& open);
 

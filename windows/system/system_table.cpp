@@ -6,6 +6,7 @@
 #include "app/user_messages.h"
 #include "windows/common/edited_rows.h"
 #include "data/text_format.h"
+#include "windows/system/return_sections_dlg.h"
 #include "windows/system/system_branch_cells.h"
 #include "windows/system/system_window_ids.h"
 #include "windows/system/system_window_text_ids.h"
@@ -88,4 +89,31 @@ void SystemWindow::openBranch()
     result_.reset();
     showBranches();
     showResults();
+}
+
+void SystemWindow::editReturns()
+{
+    const int row = controls()[kBranchTable].selectedRow;
+    if (row < 0 || static_cast<std::size_t>(row) >= system_.branches.size())
+        return;
+    SavedSystemBranch& entry = system_.branches[static_cast<std::size_t>(row)];
+    const std::optional<Branch> branch = entry.deleted ? std::nullopt : branches_.open(entry.branchName);
+    if (!branch) {
+        refusedDeleted();
+        return;
+    }
+    std::vector<std::string> designations;
+    for (const BranchCircuit& circuit : branch->circuits)
+        designations.push_back(circuit.designation);
+    // Returns of another count than the circuits' belong to the branch as it was.
+    const std::vector<ReturnSection> returns =
+        entry.returns.size() == designations.size() ? entry.returns : std::vector<ReturnSection>{};
+    ReturnSectionsDlg dialog(state_, services_.messages,
+                             text(system_window_text::kReturnSections) + u" \u2013 " + utf8ToUtf16(entry.branchName),
+                             std::move(designations), returns);
+    if (services_.windows.runModal(dialog) != kResultOk)
+        return;
+    entry.returns = dialog.returns();
+    showBranches();
+    changed();
 }

@@ -92,6 +92,9 @@ void SystemWindow::showTexts()
     c[kCalculateButton].text = text(kCalculate);
     c[kAddToValveListButton].text = text(kAddToValveList);
     c[kPrintReportButton].text = text(report_text::kPrintReport);
+    c[kOpenFileButton].text = text(system_window_text::kOpenSystemFile);
+    c[kSaveFileButton].text = text(system_window_text::kSaveSystemFile);
+    c[kReturnSectionsButton].text = text(system_window_text::kReturnSections);
     c[kSavedCaption].text = text(system_window_text::kSavedSystems);
     c[kOpenButton].text = text(kOpen);
     c[kRenameButton].text = text(kRename);
@@ -133,6 +136,9 @@ void SystemWindow::onClick(int controlId)
     case kDeleteButton: deletePicked(); break;
     case kAddToValveListButton: addToValveList(); break;
     case kPrintReportButton: printReport(); break;
+    case kOpenFileButton: openSystemFile(); break;
+    case kSaveFileButton: saveSystemFile(); break;
+    case kReturnSectionsButton: editReturns(); break;
     default: break;
     }
 }

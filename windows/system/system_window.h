@@ -23,6 +23,7 @@ class UserMessages;
 // What the system window asks of the program around it.
 struct SystemWindowServices {
     UserMessages& messages;
+    ModalWindows& windows;
     SaveFileChooser& files;
     ReportPrinter& reports;
     // Where the report's save dialog opens.
@@ -81,6 +82,13 @@ private:
     void showViews();
     void addToValveList();
     void printReport();
+    // A system file becomes a new system, its branches new saved branches
+    // under their names where free; the system saved as the file of the
+    // command line.
+    void openSystemFile();
+    void saveSystemFile();
+    // The selected branch's return sections, in a window of their own.
+    void editReturns();
     void calculate();
     void deleteRow();
     void moveRow(int by);

@@ -33,5 +33,8 @@ inline constexpr int kDeleteButton = 1427;
 inline constexpr int kViewList = 1428;
 inline constexpr int kAddToValveListButton = 1429;
 inline constexpr int kPrintReportButton = 1430;
+inline constexpr int kOpenFileButton = 1431;
+inline constexpr int kSaveFileButton = 1432;
+inline constexpr int kReturnSectionsButton = 1433;
 
 } // namespace SystemWindowId

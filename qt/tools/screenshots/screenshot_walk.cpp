@@ -20,7 +20,9 @@
 #include "windows/branch/branch_window.h"
 #include "windows/branch/branch_window_ids.h"
 #include "windows/system/system_branch_cells.h"
+#include "windows/system/return_sections_dlg.h"
 #include "windows/system/system_window.h"
+#include "windows/system/system_window_text_ids.h"
 #include "windows/system/system_window_ids.h"
 #include "qt/host/qt_modal_windows.h"
 #include "qt/host/qt_save_file_chooser.h"
@@ -211,7 +213,7 @@ bool balanceWindows(Walk& walk, const char* language)
             walk.saveDialog(branch, "unused", fill);
         saved.push_back(branch.savedName().value_or(std::string()));
     }
-    SystemWindow system(state, walk.db(), {messages, files, reports, {}, {}},
+    SystemWindow system(state, walk.db(), {messages, windows, files, reports, {}, {}},
                         std::u16string(TextTable::text(state.languageIndex, system_text::kBalanceSystem)));
     const auto fill = [&](int view) {
         return [&, view](WindowHost& host) {
@@ -226,7 +228,7 @@ bool balanceWindows(Walk& walk, const char* language)
         };
     };
     shot = walk.saveDialog(system, ("window-system" + suffix).c_str(), fill(0)) && shot;
-    SystemWindow fed(state, walk.db(), {messages, files, reports, {}, {}},
+    SystemWindow fed(state, walk.db(), {messages, windows, files, reports, {}, {}},
                      std::u16string(TextTable::text(state.languageIndex, system_text::kBalanceSystem)));
     const auto fillFed = [&](WindowHost& host) {
         typeRow(fed, SystemWindowId::kBranchTable, 0,
@@ -236,7 +238,12 @@ bool balanceWindows(Walk& walk, const char* language)
         fed.onSelectionChanged(SystemWindowId::kViewList);
         host.showModel();
     };
-    return walk.saveDialog(fed, ("window-system-fed" + suffix).c_str(), fillFed) && shot;
+    shot = walk.saveDialog(fed, ("window-system-fed" + suffix).c_str(), fillFed) && shot;
+    ReturnSectionsDlg returns(state, messages,
+                              std::u16string(TextTable::text(state.languageIndex, system_window_text::kReturnSections)),
+                              {"HK-EG-Nord Wohnen", "HK-1OG-Nord Büro", "RLT-Zuluft"},
+                              {{0.5f, std::nullopt}, {0.0f, PipeSection{6.0f, 21.7f, 0.045f, 1.0f}}, {1.2f, std::nullopt}});
+    return walk.saveDialog(returns, ("dialog-return-sections" + suffix).c_str()) && shot;
 }
 
 bool dialogs(Walk& walk, const char* language)

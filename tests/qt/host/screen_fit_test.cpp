@@ -229,9 +229,10 @@ TEST_F(WindowOnScreen, TheBranchWindowFitsTheScreenAndScrollsToItsCorners)
 TEST_F(WindowOnScreen, TheSystemWindowFitsTheScreenAndScrollsToItsCorners)
 {
     RecordedMessages messages;
+    QtModalWindows windows;
     AnsweredSaveFile files;
     RecordedReports reports;
-    SystemWindow window(state, db, {messages, files, reports, {}, {}}, u"Balance system");
+    SystemWindow window(state, db, {messages, windows, files, reports, {}, {}}, u"Balance system");
     WindowHost systemHost(window, &host());
     systemHost.open();
     systemHost.show();

@@ -59,7 +59,7 @@ protected:
             openedBranches.push_back(name);
             feeds.push_back(feed);
         };
-        window = std::make_unique<SystemWindow>(state, db, SystemWindowServices{messages, files, reports, folder.path(), openBranch}, u"Balance system");
+        window = std::make_unique<SystemWindow>(state, db, SystemWindowServices{messages, windows, files, reports, folder.path(), openBranch}, u"Balance system");
         window->onOpen();
     }
 
@@ -99,6 +99,7 @@ protected:
     }
 
     RecordedMessages messages;
+    AnsweredWindows windows;
     AnsweredSaveFile files;
     RecordedReports reports;
     std::vector<std::string> openedBranches;
@@ -381,6 +382,82 @@ TEST_F(SystemWindowTest, PrintsTheDesignReportOfTheCalculatedSystem)
     EXPECT_EQ(reports.printed[0].dutyLines.at(0), u"Pump head (kPa): 56,28");
     EXPECT_EQ(fileBytes(folder.path() / "design.pdf"), "%PDF design report");
     EXPECT_EQ(messages.shown, std::vector<std::u16string>{u"File saved in export folder"});
+}
+
+// The system goes to the command line's file and comes back from it as a
+// new system, its branches saved anew beside the ones of the same name; it
+// balances to the same duty point.
+TEST_F(SystemWindowTest, TheSystemFileSavesAndOpensTheSameSystem)
+{
+    typeExample();
+    files.answer = folder.path() / "plant.csv";
+    window->onClick(kSaveFileButton);
+    EXPECT_EQ(messages.shown, std::vector<std::u16string>{u"File saved in export folder"});
+    EXPECT_EQ(fileBytes(folder.path() / "plant.csv").substr(0, 7), "branch;");
+
+    window->onClick(kOpenFileButton);
+    EXPECT_EQ(window->savedName(), "plant");
+    EXPECT_EQ(row(0)[system_column::kBranch], u"A (2)");
+    EXPECT_EQ(row(1)[system_column::kBranch], u"B (2)");
+    EXPECT_EQ(row(1)[system_column::kFoot], u"Arvelo Statra");
+    window->onClick(kCalculateButton);
+    ASSERT_TRUE(window->result());
+    EXPECT_NEAR(window->result()->pumpHead, 56.2846618f, 2e-3f);
+    EXPECT_EQ(BranchStore(db.handle(), errors).names(),
+              (std::vector<std::string>{"A", "A (2)", "B", "B (2)", "C"}));
+
+    writeFile(folder.path() / "broken.csv", "branch;kind\nA;main\n");
+    files.answer = folder.path() / "broken.csv";
+    messages.shown.clear();
+    window->onClick(kOpenFileButton);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].rfind(u"The system file ", 0), 0u);
+    EXPECT_EQ(window->savedName(), "plant") << "the open system stays";
+}
+
+// A branch's return sections are typed in a window of their own, a row per
+// circuit: a loss, or a pipe; Save makes the branch reverse return, Direct
+// return takes them away, Cancel leaves them.
+TEST_F(SystemWindowTest, ReturnSectionsAreTypedPerCircuitOfTheSelectedBranch)
+{
+    typeExample();
+    table().selectedRow = 0;
+    constexpr int kReturnsTable = 1501;
+    const auto answerWith = [this](int button, std::vector<std::vector<std::u16string>> cells) {
+        windows.answer = [button, cells](WindowLogic& dialog) {
+            ControlState& returns = dialog.controls()[kReturnsTable];
+            EXPECT_EQ(returns.rows.size(), 2u) << "a row per circuit of A";
+            EXPECT_EQ(returns.columns.at(1).header, u"Return loss (kPa)");
+            for (std::size_t row = 0; row < cells.size(); ++row)
+                for (std::size_t column = 0; column < cells[row].size(); ++column)
+                    if (!cells[row][column].empty()) {
+                        returns.rows.edit().at(row).cells.at(column) = cells[row][column];
+                        dialog.onCellChanged(kReturnsTable, static_cast<int>(row), static_cast<int>(column));
+                    }
+            dialog.onClick(button);
+            return dialog.result().value_or(0);
+        };
+        window->onClick(kReturnSectionsButton);
+    };
+    answerWith(1503, {{u"", u"0,5"}, {u"", u"", u"6", u"21,7"}});
+    ASSERT_EQ(window->system().branches[0].returns.size(), 2u);
+    EXPECT_FLOAT_EQ(window->system().branches[0].returns[0].loss, 0.5f);
+    ASSERT_TRUE(window->system().branches[0].returns[1].pipe);
+    EXPECT_FLOAT_EQ(window->system().branches[0].returns[1].pipe->innerDiameterMm, 21.7f);
+
+    window->onClick(kCalculateButton);
+    ControlState& views = window->controls()[kViewList];
+    views.currentIndex = 1;
+    window->onSelectionChanged(kViewList);
+    EXPECT_EQ(result(2, u"Section"), u"Return from A / A1");
+    EXPECT_EQ(result(2, u"Section flow (l/s)"), u"0,300");
+    EXPECT_EQ(result(2, u"Section loss (kPa)"), u"0,500");
+    EXPECT_EQ(result(3, u"Section flow (l/s)"), u"0,500");
+
+    answerWith(1504, {{u"", u"9"}}); // Cancel
+    EXPECT_FLOAT_EQ(window->system().branches[0].returns[0].loss, 0.5f);
+    answerWith(1502, {}); // Direct return
+    EXPECT_TRUE(window->system().branches[0].returns.empty());
 }
 
 // A branch deleted in the branch window stays in the system, named as
