@@ -4,6 +4,7 @@
 #include "cli/command_files.h"
 #include "cli/command_line.h"
 #include "cli/command_state.h"
+#include "cli/report_process.h"
 #include "report/design_report.h"
 
 #include <nlohmann/json.hpp>
@@ -35,9 +36,8 @@ struct BalancedOutputs {
     std::function<DesignReport()> report; // the design report, dated today
 };
 
-// Prints a design report as a PDF document: the program's printer, which
-// the command line starts only for a report.
-using ReportRenderer = std::function<std::string(const DesignReport& report)>;
+// Prints a design report as a PDF document, or says why it could not.
+using ReportRenderer = std::function<PrintedReport(const DesignReport& report)>;
 
 // What a balance command does its own way; runBalanceCommand takes the
 // steps around it, the same for each such command. The callables come in

@@ -51,7 +51,7 @@ std::string checkedFiles(const CommandFiles& files, const std::string& inputName
 }
 
 std::string writeOutputs(const CommandFiles& files, const std::string& results, const std::string& incomplete,
-                         const std::function<std::string()>& chart, const std::function<std::string()>& report)
+                         const std::function<std::string()>& chart, const std::function<PrintedReport()>& report)
 {
     // The chart draws every bar up to the pump head, and the report is the
     // design at that head: without a valid one there is nothing true to
@@ -72,7 +72,13 @@ std::string writeOutputs(const CommandFiles& files, const std::string& results, 
     // The files are written all or none; the standard output, which cannot
     // be taken back, only once they are.
     const std::string svg = files.svgFile.empty() ? std::string() : chart();
-    const std::string pdf = files.pdfFile.empty() ? std::string() : report();
+    PrintedReport printed;
+    if (!files.pdfFile.empty()) {
+        printed = report();
+        if (!printed.fault.empty())
+            return files.pdfFile + " was not written: " + printed.fault;
+    }
+    const std::string& pdf = printed.pdf;
     std::vector<FileContents> outputs;
     for (const auto& [file, bytes] : {std::pair{&files.outFile, &results}, {&files.svgFile, &svg}, {&files.pdfFile, &pdf}})
         if (!file->empty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/report_process.h"
+
 #include <functional>
 #include <string>
 
@@ -30,4 +32,4 @@ std::string writeResults(const std::string& outFile, const std::string& bytes);
 // incomplete, naming the chart and the report not written. Empty on
 // success, else the message.
 std::string writeOutputs(const CommandFiles& files, const std::string& results, const std::string& incomplete,
-                         const std::function<std::string()>& chart, const std::function<std::string()>& report);
+                         const std::function<std::string()>& chart, const std::function<PrintedReport()>& report);

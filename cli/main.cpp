@@ -15,7 +15,7 @@
 #include "cli/system_command.h"
 #include "cli/view_names.h"
 #include "files/write_file_atomically.h"
-#include "qt/print/offscreen_report_printer.h"
+#include "cli/report_process.h"
 
 #include <CLI/CLI.hpp>
 
@@ -207,13 +207,10 @@ int runFile(SizeSession& session, const Arguments& args, const RunSettings& sett
 
 int main(int argc, char** argv)
 {
-    // Qt starts only for a design report, and ends with the command.
-    OffscreenReportPrinter printer;
-    const ReportRenderer renderPdf = [&printer](const DesignReport& report) { return printer.reportPdf(report); };
     if (argc >= 2 && std::string_view(argv[1]) == "branch")
-        return runBranchCommand(argc - 1, argv + 1, renderPdf);
+        return runBranchCommand(argc - 1, argv + 1, printReportAside);
     if (argc >= 2 && std::string_view(argv[1]) == "system")
-        return runSystemCommand(argc - 1, argv + 1, renderPdf);
+        return runSystemCommand(argc - 1, argv + 1, printReportAside);
     CLI::App app{"Sizes and checks Arvelo valves on the product catalogue, as Arvelo Rezu does.", "arvelo-size"};
     app.set_version_flag("--version", std::string("arvelo-size ") + kProgramVersion, "Print the version and exit");
     app.footer(kHelpFooter);

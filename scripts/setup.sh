@@ -123,7 +123,7 @@ build_package() {
     -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" \
     -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
   cmake --build "$package_build" -j "$(nproc)" \
-    --target arvelo-rezu arvelo-size arvelo-catalogue manual_pages package_changelog
+    --target arvelo-rezu arvelo-size arvelo-report arvelo-catalogue manual_pages package_changelog
 }
 
 prepare_workdir() {

@@ -30,6 +30,7 @@ app=com.arvelo.rezu
 expected="bin/arvelo-catalogue
 bin/arvelo-rezu
 bin/arvelo-size
+libexec/arvelo-rezu/arvelo-report
 libexec/arvelo-rezu/arvelo-rezu
 share/applications/$app.desktop
 share/arvelo-rezu/catalogue/catalogue_schema.sql
@@ -58,7 +59,8 @@ installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=
 [ "$installed" = "$(LC_ALL=C sort <<<"$expected")" ] ||
     fail "installed files differ from the expected ones:$(diff <(LC_ALL=C sort <<<"$expected") <(echo "$installed"))"
 
-for runnable in bin/arvelo-catalogue bin/arvelo-rezu bin/arvelo-size libexec/arvelo-rezu/arvelo-rezu; do
+for runnable in bin/arvelo-catalogue bin/arvelo-rezu bin/arvelo-size libexec/arvelo-rezu/arvelo-report \
+    libexec/arvelo-rezu/arvelo-rezu; do
     [ -x "$prefix/$runnable" ] || fail "$runnable is not executable"
 done
 
@@ -174,6 +176,8 @@ while IFS= read -r example; do
         fail "the manual's example failed: $example: $(cat "$tmp/example.err")"
 done <"$tmp/examples.sh"
 [ -s "$examples/results.csv" ] && [ -s "$examples/curve.svg" ] || fail "the manual's examples wrote no files"
+# The installed command line finds the installed printer of its reports.
+[ "$(head -c 5 "$examples/plant.pdf")" = "%PDF-" ] || fail "the manual's example printed no design report"
 
 # A later start with the catalogue up to date builds nothing.
 sqlite3 "$database" "INSERT INTO progetti VALUES (1,'Arvelo Quarz','DN 25','AQ-025',10.0,0.5,0,70.0,50.0,0.0,'3,70','5,79','','Riser 1','mbar','l/s','kW','°C')"

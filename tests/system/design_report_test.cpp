@@ -4,6 +4,7 @@
 #include "data/text_format.h"
 #include "report/bill_of_valves.h"
 #include "report/design_report.h"
+#include "report/report_stream.h"
 
 #include "tests/system/system_fixture.h"
 
@@ -123,6 +124,31 @@ TEST_F(DesignReportTest, ABranchsReportInGerman)
     EXPECT_EQ(report.tables[0].rows.size(), 2u);
     EXPECT_EQ(report.tables[1].title, u"Armaturenstückliste");
     EXPECT_EQ(report.tables[1].rows.at(0).back(), u"2");
+}
+
+// The report goes to the program that prints it as bytes and comes back
+// the same; bytes cut anywhere, or with a length running past the end, are
+// no report.
+TEST_F(DesignReportTest, TheReportGoesToItsPrinterAndBackWhole)
+{
+    const HydronicSystem system = example();
+    const DesignReport report = systemDesignReport(state, system, balanceSystem(state, db, system), u"2026-12-11");
+    const std::string bytes = encodeReport(report);
+    const std::optional<DesignReport> back = decodeReport(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->title, report.title);
+    EXPECT_EQ(back->dutyLines, report.dutyLines);
+    EXPECT_EQ(back->chart, report.chart);
+    ASSERT_EQ(back->tables.size(), report.tables.size());
+    for (std::size_t t = 0; t < report.tables.size(); ++t) {
+        EXPECT_EQ(back->tables[t].headers, report.tables[t].headers);
+        EXPECT_EQ(back->tables[t].rows, report.tables[t].rows);
+    }
+    for (std::size_t cut = 0; cut < bytes.size(); cut += 7)
+        EXPECT_FALSE(decodeReport(std::string_view(bytes).substr(0, cut))) << cut;
+    EXPECT_FALSE(decodeReport("1:0" + bytes.substr(3) + "x"));
+    EXPECT_FALSE(decodeReport("1:9" + bytes.substr(3))) << "no such language";
+    EXPECT_FALSE(decodeReport("99999999999999999999:x"));
 }
 
 } // namespace
