@@ -117,13 +117,18 @@ float sectionLossKpa(const AppState& engine, float typedKpa, const std::optional
         return typedKpa;
     }
     const SectionHydraulics hydraulics = pipeSectionLoss(*pipe, litresPerSecond, *fluid);
-    section = SectionResult{flowFromBase(engine, litresPerSecond).value_or(0.0f),
-                            static_cast<float>(hydraulics.velocity), static_cast<float>(hydraulics.reynolds),
-                            static_cast<float>(hydraulics.frictionFactor)};
+    section = sectionResultOf(engine, litresPerSecond, hydraulics);
     return static_cast<float>(hydraulics.lossKpa);
 }
 
 } // namespace
+
+SectionResult sectionResultOf(const AppState& engine, float litresPerSecond, const SectionHydraulics& hydraulics)
+{
+    return {flowFromBase(engine, litresPerSecond).value_or(0.0f), static_cast<float>(hydraulics.velocity),
+            static_cast<float>(hydraulics.reynolds), static_cast<float>(hydraulics.frictionFactor),
+            static_cast<float>(hydraulics.gradientPaPerM)};
+}
 
 BranchValve staticValveAt(AppState& engine, ProductDb& db, BranchValveKind kind, float flow, float valveDp)
 {

@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "branch/branch_heads.h"
+#include "branch/pipe_section_loss.h"
 #include "branch/static_drop_ranges.h"
 #include "branch/water_properties.h"
 #include "db/branch_record.h"
@@ -46,7 +47,12 @@ struct SectionResult {
     float velocity = 0.0f;       // m/s
     float reynolds = 0.0f;
     float frictionFactor = 0.0f; // Darcy lambda
+    float pressureGradient = 0.0f; // R, Pa/m: the friction loss a metre
 };
+
+// A section computed from its pipe at a flow in l/s, its flow in the unit
+// in force of engine.
+SectionResult sectionResultOf(const AppState& engine, float litresPerSecond, const SectionHydraulics& hydraulics);
 
 // One circuit's outcome; flows and pressures in the units in force.
 struct CircuitResult {

@@ -53,7 +53,7 @@ Figure valveFigure(const CellInput& in, bool staticOnly, float value)
 
 using Column = ResultColumn<CellInput>;
 
-const std::array<Column, 20> kColumns{{
+const std::array<Column, 21> kColumns{{
     {"number", kNumber, UnitOf::None, [](const CellInput& in) { return utf8ToUtf16(std::to_string(in.number)); }},
     {"designation", kDesignation, UnitOf::None, [](const CellInput& in) { return utf8ToUtf16(in.circuit.designation); }},
     {"kind", kValveType, UnitOf::None,
@@ -65,6 +65,8 @@ const std::array<Column, 20> kColumns{{
      [](const CellInput& in) { return sectionFigure(in, &SectionResult::flow); }},
     {"velocity", kVelocity, UnitOf::Velocity, nullptr,
      [](const CellInput& in) { return sectionFigure(in, &SectionResult::velocity); }},
+    {"pressure_gradient", kPressureGradient, UnitOf::None, nullptr,
+     [](const CellInput& in) { return sectionFigure(in, &SectionResult::pressureGradient); }},
     {"section_loss", kSectionLoss, UnitOf::Pressure, nullptr,
      [](const CellInput& in) { return in.result.section ? Figure(in.result.riserLoss) : std::nullopt; }},
     {"circuit_loss", kCircuitLoss, UnitOf::Pressure, nullptr,
@@ -92,6 +94,7 @@ const std::array<Column, 20> kColumns{{
 // The columns only a branch with pipe sections or control valves has, by key.
 const std::map<std::string_view, Shown> kOptionalColumns{
     {"section_flow", Shown::WithPipes},          {"velocity", Shown::WithPipes},
+    {"pressure_gradient", Shown::WithPipes},
     {"section_loss", Shown::WithPipes},          {"control_valve_dp", Shown::WithControlValves},
     {"authority", Shown::WithControlValves},
 };

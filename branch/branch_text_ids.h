@@ -66,6 +66,7 @@ inline constexpr int kAuthorityBelowLimit = 186; // "%s": the limit
 inline constexpr int kTotalFlow = 187;           // "Total flow (%s)"
 inline constexpr int kResultIncomplete = 188;    // "%s": the circuits' numbers and designations
 inline constexpr int kRequired = 144;            // "required: %s"
+inline constexpr int kPressureGradient = 283;    // "Pressure gradient (Pa/m)", R
 inline constexpr int kUsedBySystemsDelete = 260; // "%s": the branch, "%s": the systems
 inline constexpr int kUsedBySystemsRename = 261; // "%s": the branch, "%s": the systems
 inline constexpr int kFedBySystem = 270;         // "%s": the system, in the branch window's title

@@ -12,7 +12,8 @@ SectionHydraulics pipeSectionLoss(const PipeSection& pipe, double litresPerSecon
     section.velocity = litresPerSecond / 1000.0 / (kPi * diameter * diameter / 4.0);
     section.reynolds = section.velocity * diameter / fluid.kinematicViscosity;
     section.frictionFactor = darcyFrictionFactor(section.reynolds, pipe.roughnessMm / pipe.innerDiameterMm);
-    const double resistance = section.frictionFactor * pipe.lengthM / diameter + pipe.zeta;
-    section.lossKpa = resistance * fluid.density * section.velocity * section.velocity / 2.0 / 1000.0;
+    const double dynamicPressure = fluid.density * section.velocity * section.velocity / 2.0;
+    section.gradientPaPerM = section.frictionFactor / diameter * dynamicPressure;
+    section.lossKpa = (section.gradientPaPerM * pipe.lengthM + pipe.zeta * dynamicPressure) / 1000.0;
     return section;
 }

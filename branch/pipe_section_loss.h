@@ -8,7 +8,8 @@ struct SectionHydraulics {
     double velocity = 0.0;       // w, m/s
     double reynolds = 0.0;       // w d / nu
     double frictionFactor = 0.0; // lambda (Darcy)
-    double lossKpa = 0.0;        // (lambda L / d + zeta) rho w^2 / 2
+    double gradientPaPerM = 0.0; // R = lambda / d rho w^2 / 2, friction only
+    double lossKpa = 0.0;        // (R L + zeta rho w^2 / 2) / 1000
 };
 
 // A section of positive diameter carrying a flow in l/s.

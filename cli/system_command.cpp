@@ -170,10 +170,14 @@ nlohmann::ordered_json productJson(const DpcvRow& row)
 nlohmann::ordered_json sectionJson(float flow, float loss, const std::optional<PipeSection>& pipe,
                                    const std::optional<SectionResult>& computed)
 {
-    nlohmann::ordered_json json{{"flow", jsonFigure(flow)}, {"loss", jsonFigure(loss)}, {"velocity", nullptr},
+    nlohmann::ordered_json json{{"flow", jsonFigure(flow)},
+                                {"loss", jsonFigure(loss)},
+                                {"velocity", nullptr},
+                                {"pressure_gradient", nullptr},
                                 {"pipe", nullptr}};
     if (pipe && computed) {
         json["velocity"] = jsonFigure(computed->velocity);
+        json["pressure_gradient"] = jsonFigure(computed->pressureGradient);
         json["pipe"] = {{"length_m", jsonFigure(pipe->lengthM)},
                         {"inner_diameter_mm", jsonFigure(pipe->innerDiameterMm)},
                         {"roughness_mm", jsonFigure(pipe->roughnessMm)},

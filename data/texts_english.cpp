@@ -285,4 +285,5 @@ LanguageTexts kEnglishTexts = {
     /* 280 */ u"Return sections",
     /* 281 */ u"Direct return",
     /* 282 */ u"Return loss (%s)",
+    /* 283 */ u"Pressure gradient (Pa/m)",
 };

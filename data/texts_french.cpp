@@ -286,4 +286,5 @@ LanguageTexts kFrenchTexts = {
     /* 280 */ u"Tronçons de retour",
     /* 281 */ u"Retour direct",
     /* 282 */ u"Perte retour (%s)",
+    /* 283 */ u"Perte de charge linéique (Pa/m)",
 };

@@ -285,4 +285,5 @@ LanguageTexts kGermanTexts = {
     /* 280 */ u"Rücklaufabschnitte",
     /* 281 */ u"Direkter Rücklauf",
     /* 282 */ u"Verlust Rücklauf (%s)",
+    /* 283 */ u"Druckgefälle R (Pa/m)",
 };

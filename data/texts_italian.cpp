@@ -285,4 +285,5 @@ LanguageTexts kItalianTexts = {
     /* 280 */ u"Tratti di ritorno",
     /* 281 */ u"Ritorno diretto",
     /* 282 */ u"Perdita ritorno (%s)",
+    /* 283 */ u"Perdita di carico unitaria (Pa/m)",
 };

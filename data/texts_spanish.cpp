@@ -286,4 +286,5 @@ LanguageTexts kSpanishTexts = {
     /* 280 */ u"Tramos de retorno",
     /* 281 */ u"Retorno directo",
     /* 282 */ u"Pérdida de retorno (%s)",
+    /* 283 */ u"Pérdida de carga unitaria (Pa/m)",
 };

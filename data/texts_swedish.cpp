@@ -286,4 +286,5 @@ LanguageTexts kSwedishTexts = {
     /* 280 */ u"Retursträckor",
     /* 281 */ u"Direkt retur",
     /* 282 */ u"Returförlust (%s)",
+    /* 283 */ u"Tryckfall per meter (Pa/m)",
 };

@@ -70,8 +70,10 @@ configure() {
   cmake -S "$repo" -B "$folder" "${generator[@]}" "$@"
 }
 
+# The program, its tools and benchmarks; the tests need neither the review
+# tools nor the benchmarks, and are built without them (ON as first word).
 build_all() {
-  configure "$build" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}"
+  configure "$build" -DCMAKE_BUILD_TYPE=Release -DREZU_TESTS_ONLY="${1:-OFF}" "${launcher[@]}"
   cmake --build "$build" -j "$(nproc)"
 }
 
@@ -142,7 +144,7 @@ case "${1:-}" in
     ;;
   test)
     install_missing "${packages[@]}" "${test_packages[@]}"
-    build_all
+    build_all ON
     export QT_QPA_PLATFORM=offscreen
     ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
     ;;

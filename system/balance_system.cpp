@@ -54,10 +54,7 @@ void sizeMain(Context& context, const MainSection& main, float litresPerSecond, 
     float lossKpa = main.loss;
     if (main.pipe && context.fluid) {
         const SectionHydraulics section = pipeSectionLoss(*main.pipe, litresPerSecond, *context.fluid);
-        result.mainSection = SectionResult{flowFromBase(context.engine, litresPerSecond).value_or(0.0f),
-                                           static_cast<float>(section.velocity),
-                                           static_cast<float>(section.reynolds),
-                                           static_cast<float>(section.frictionFactor)};
+        result.mainSection = sectionResultOf(context.engine, litresPerSecond, section);
         lossKpa = static_cast<float>(section.lossKpa);
     } else if (main.pipe) {
         complete = false;

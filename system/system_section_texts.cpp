@@ -29,13 +29,17 @@ std::u16string nameOf(const SectionInput& in)
 
 using Column = ResultColumn<SectionInput>;
 
-const std::array<Column, 4> kColumns{{
+const std::array<Column, 5> kColumns{{
     {"section", system_text::kSection, UnitOf::None, nameOf},
     {"flow", branch_text::kSectionFlow, UnitOf::Flow, nullptr,
      [](const SectionInput& in) { return std::optional<float>(in.section.flow); }},
     {"velocity", branch_text::kVelocity, UnitOf::Velocity, nullptr,
      [](const SectionInput& in) {
          return in.section.computed ? std::optional<float>(in.section.computed->velocity) : std::nullopt;
+     }},
+    {"pressure_gradient", branch_text::kPressureGradient, UnitOf::None, nullptr,
+     [](const SectionInput& in) {
+         return in.section.computed ? std::optional<float>(in.section.computed->pressureGradient) : std::nullopt;
      }},
     {"loss", branch_text::kSectionLoss, UnitOf::Pressure, nullptr,
      [](const SectionInput& in) { return std::optional<float>(in.section.loss); }},

@@ -412,10 +412,11 @@ TEST_F(BranchCommand, AResultWithoutACircuitsValveIsIncomplete)
 // The worked example of the core tests with pipe sections, water at 60 C
 // (983,20 kg/m3, 0,4740 mm2/s), k 0,045 mm, each section carrying the
 // circuits beyond it:
-//   section  L m  d mm  zeta  Q l/s  w m/s   Re     lambda   loss kPa
-//   1        20   41,9   2    1,3    0,9428  83341  0,02281  5,63
-//   2        10   36,0   1    0,8    0,7860  59692  0,02416  2,34
-//   3        10   27,3   0    0,5    0,8542  49197  0,02572  3,38
+//   section  L m  d mm  zeta  Q l/s  w m/s   Re     lambda   R Pa/m  loss kPa
+//   1        20   41,9   2    1,3    0,9428  83341  0,02281  237,9   5,63
+//   2        10   36,0   1    0,8    0,7860  59692  0,02416  203,8   2,34
+//   3        10   27,3   0    0,5    0,8542  49197  0,02572  337,9   3,38
+// (R = lambda / d x rho w^2 / 2, the loss R L plus zeta rho w^2 / 2.)
 // S_3 = 11,35; C3 is the index: 11,35 + 12 + 5,0625 (AQ-025 fully open at
 // 0,5 l/s) = 28,41 kPa at 1,3 l/s.
 TEST_F(BranchCommand, ComputesTheRiserLossesFromThePipes)
@@ -433,16 +434,17 @@ TEST_F(BranchCommand, ComputesTheRiserLossesFromThePipes)
     // The figures worked by hand in branch_pipes_test.cpp, to the digits
     // JSON carries, and as printed with three significant digits.
     const struct {
-        double flow, velocity, loss, riserUpTo;
+        double flow, velocity, gradient, loss, riserUpTo;
         const char* velocityText;
-    } expected[] = {{1.3, 0.9428, 5.6312, 5.6312, "0,943"},
-                    {0.8, 0.7860, 2.3420, 7.9732, "0,786"},
-                    {0.5, 0.8542, 3.3791, 11.3524, "0,854"}};
+    } expected[] = {{1.3, 0.9428, 237.9, 5.6312, 5.6312, "0,943"},
+                    {0.8, 0.7860, 203.8, 2.3420, 7.9732, "0,786"},
+                    {0.5, 0.8542, 337.9, 3.3791, 11.3524, "0,854"}};
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         const auto& circuit = json["circuits"][i];
         EXPECT_NEAR(circuit["section_flow"].get<double>(), expected[i].flow, 1e-6);
         EXPECT_NEAR(circuit["velocity"].get<double>(), expected[i].velocity, 1e-4);
+        EXPECT_NEAR(circuit["pressure_gradient"].get<double>(), expected[i].gradient, 0.2);
         EXPECT_NEAR(circuit["section_loss"].get<double>(), expected[i].loss, 2e-4);
         EXPECT_NEAR(circuit["riser_loss_to_take_off"].get<double>(), expected[i].riserUpTo, 3e-4);
         EXPECT_EQ(circuit["texts"]["velocity"], expected[i].velocityText);

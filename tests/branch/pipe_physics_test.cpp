@@ -82,10 +82,13 @@ TEST(DarcyFrictionFactor, SolvesColebrookWhiteToTheStatedPrecision)
 //   w = 0.0013 / (pi x 0.0419^2 / 4) = 0.9428 m/s
 //   Re = 0.9428 x 0.0419 / 0.474e-6 = 83341
 //   lambda (Colebrook, k/d = 0.001074) = 0.02281
-//   loss = (0.02281 x 20 / 0.0419 + 2) x 983.20 x 0.9428^2 / 2 = 5631 Pa
+//   loss = (0.02281 x 20 / 0.0419 + 2) x 983.20 x 0.9428^2 / 2 = 5631 Pa,
+//   of which friction R = 0.02281 / 0.0419 x 983.20 x 0.9428^2 / 2
+//   = 237.9 Pa/m over its 20 m
 // The same pipe at 0.02 l/s is laminar: w 0.01450 m/s, Re 1282,
 // lambda 64 / 1282 = 0.04992, loss (0.04992 x 20 / 0.0419 + 2) x 983.20 x
-// 0.01450^2 / 2 = 2.671 Pa.
+// 0.01450^2 / 2 = 2.671 Pa, R 0.04992 / 0.0419 x 983.20 x 0.01450^2 / 2 =
+// 0.1232 Pa/m.
 TEST(PipeSectionLoss, TurbulentAndLaminarSections)
 {
     const FluidProperties water{983.20, 0.4740e-6};
@@ -95,12 +98,14 @@ TEST(PipeSectionLoss, TurbulentAndLaminarSections)
     EXPECT_NEAR(turbulent.reynolds, 83341.0, 1.0);
     EXPECT_NEAR(turbulent.frictionFactor, 0.02281, 1e-5);
     EXPECT_NEAR(turbulent.lossKpa, 5.631, 1e-3);
+    EXPECT_NEAR(turbulent.gradientPaPerM, 237.9, 0.1);
 
     const SectionHydraulics laminar = pipeSectionLoss(pipe, 0.02, water);
     EXPECT_NEAR(laminar.velocity, 0.01450, 1e-5);
     EXPECT_NEAR(laminar.reynolds, 1282.0, 1.0);
     EXPECT_NEAR(laminar.frictionFactor, 64.0 / laminar.reynolds, 1e-12);
     EXPECT_NEAR(laminar.lossKpa, 0.002671, 2e-6);
+    EXPECT_NEAR(laminar.gradientPaPerM, 0.1232, 1e-4);
 }
 
 // Kv 2,5 at 0,3 l/s (1,08 m3/h): (1,08 / 2,5)^2 bar = 0,1866 bar = 18,66 kPa;

@@ -109,6 +109,7 @@ TEST_F(SystemCommand, GivesTheDutyPointAndEveryFootDeviceInJson)
         EXPECT_NEAR(section["flow"].get<double>(), mains[j].flow, 1e-6) << j;
         EXPECT_NEAR(section["loss"].get<double>(), mains[j].loss, 1e-6) << j;
         EXPECT_TRUE(section["pipe"].is_null()) << "a typed loss";
+        EXPECT_TRUE(section["pressure_gradient"].is_null()) << "no pipe, no gradient";
     }
     // C's return from each circuit on carries the circuits up to it.
     const auto& returns = branches[2]["return_sections"];
