@@ -286,4 +286,7 @@ LanguageTexts kEnglishTexts = {
     /* 281 */ u"Direct return",
     /* 282 */ u"Return loss (%s)",
     /* 283 */ u"Pressure gradient (Pa/m)",
+    /* 284 */ u"Least dP foot device (%s)",
+    /* 285 */ u"Controller flow (% of q_max)",
+    /* 286 */ u"Controller at %s of its maximum flow: below 30 % it controls poorly at part load",
 };

@@ -287,4 +287,7 @@ LanguageTexts kFrenchTexts = {
     /* 281 */ u"Retour direct",
     /* 282 */ u"Perte retour (%s)",
     /* 283 */ u"Perte de charge linéique (Pa/m)",
+    /* 284 */ u"dP minimale organe en pied (%s)",
+    /* 285 */ u"Débit du régulateur (% de q_max)",
+    /* 286 */ u"Régulateur à %s de son débit maximal\u00A0: en dessous de 30\u00A0% il régule mal à charge partielle",
 };

@@ -286,4 +286,7 @@ LanguageTexts kGermanTexts = {
     /* 281 */ u"Direkter Rücklauf",
     /* 282 */ u"Verlust Rücklauf (%s)",
     /* 283 */ u"Druckgefälle R (Pa/m)",
+    /* 284 */ u"Min. dP Strangarmatur (%s)",
+    /* 285 */ u"Volumenstrom Regler (% von q_max)",
+    /* 286 */ u"Regler bei %s seines maximalen Volumenstroms: unter 30 % regelt er bei Teillast schlecht",
 };

@@ -286,4 +286,7 @@ LanguageTexts kItalianTexts = {
     /* 281 */ u"Ritorno diretto",
     /* 282 */ u"Perdita ritorno (%s)",
     /* 283 */ u"Perdita di carico unitaria (Pa/m)",
+    /* 284 */ u"dP minima dispositivo al piede (%s)",
+    /* 285 */ u"Portata regolatore (% di q_max)",
+    /* 286 */ u"Regolatore al %s della portata massima: sotto il 30 % regola male a carico parziale",
 };

@@ -287,4 +287,7 @@ LanguageTexts kSpanishTexts = {
     /* 281 */ u"Retorno directo",
     /* 282 */ u"Pérdida de retorno (%s)",
     /* 283 */ u"Pérdida de carga unitaria (Pa/m)",
+    /* 284 */ u"dP mínima dispositivo al pie (%s)",
+    /* 285 */ u"Caudal del regulador (% de q_max)",
+    /* 286 */ u"Regulador al %s de su caudal máximo: por debajo del 30 % regula mal a carga parcial",
 };

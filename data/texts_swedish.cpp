@@ -287,4 +287,7 @@ LanguageTexts kSwedishTexts = {
     /* 281 */ u"Direkt retur",
     /* 282 */ u"Returförlust (%s)",
     /* 283 */ u"Tryckfall per meter (Pa/m)",
+    /* 284 */ u"Minsta dP armatur vid foten (%s)",
+    /* 285 */ u"Regulatorflöde (% av q_max)",
+    /* 286 */ u"Regulatorn går på %s av sitt största flöde: under 30 % reglerar den dåligt vid dellast",
 };

@@ -83,6 +83,9 @@ void sizeFootMinimum(Context& context, FootDevice device, float litresPerSecond,
             result.foot.minimumDrop = pressureFromBase(
                 context.engine,
                 controllerMinimumDrop(*result.foot.controller, litresPerSecond, context.relativeDensity));
+            result.foot.share = litresPerSecond / result.foot.controller->qMax;
+            if (result.foot.share < kControllerLeastShare)
+                result.warnings.push_back(SystemWarning::ControllerBelowRange);
         } else {
             result.warnings.push_back(SystemWarning::NoController);
             complete = false;

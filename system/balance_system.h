@@ -22,7 +22,12 @@ enum class SystemWarning : std::int32_t {
     FootNoiseRisk = 4,          // the static foot valve takes more than the noise limit
     ControllerProposed = 5,     // the surplus is above the noise limit without a controller
     BranchIncomplete = 6,       // the branch's own head is incomplete
+    ControllerBelowRange = 7,   // the controller runs below 30 % of its q_max
 };
+
+// Below this share of its q_max a differential pressure controller hardly
+// controls at part load.
+inline constexpr float kControllerLeastShare = 0.3f;
 
 // The device at a branch's foot as sized; pressures in the unit in force.
 struct FootResult {
@@ -32,6 +37,7 @@ struct FootResult {
     BranchValve valve;        // a static valve, as the engine sized it
     std::optional<DpcvRow> controller;
     float setpoint = 0.0f;    // a controller's: the branch's requirement
+    float share = 0.0f;       // a controller's: the branch flow over its q_max
 };
 
 // A controller that would take a branch's surplus: the product (none when

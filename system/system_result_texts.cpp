@@ -59,7 +59,7 @@ Product productOf(const CellInput& in)
 using Column = ResultColumn<CellInput>;
 using Figure = std::optional<float>;
 
-const std::array<Column, 14> kColumns{{
+const std::array<Column, 16> kColumns{{
     {"number", branch_text::kNumber, UnitOf::None,
      [](const CellInput& in) { return utf8ToUtf16(std::to_string(in.number)); }},
     {"branch", branch_text::kBranch, UnitOf::None,
@@ -84,6 +84,12 @@ const std::array<Column, 14> kColumns{{
      [](const CellInput& in) { return in.result.foot.controller ? Figure(in.result.foot.setpoint) : std::nullopt; }},
     {"foot_dp", kDpFootDevice, UnitOf::Pressure, nullptr,
      [](const CellInput& in) { return hasDevice(in) ? Figure(in.result.foot.drop) : std::nullopt; }},
+    {"foot_least_dp", kLeastDpFootDevice, UnitOf::Pressure, nullptr,
+     [](const CellInput& in) { return hasDevice(in) ? Figure(in.result.foot.minimumDrop) : std::nullopt; }},
+    {"controller_share_percent", kControllerShare, UnitOf::None, nullptr,
+     [](const CellInput& in) {
+         return in.result.foot.controller ? Figure(in.result.foot.share * 100.0f) : std::nullopt;
+     }},
     {"warnings", branch_text::kWarnings, UnitOf::None, warningsOf},
 }};
 
@@ -125,6 +131,8 @@ std::u16string systemWarningText(const AppState& state, SystemWarning warning, c
         return formatText(text(language, branch_text::kNoiseRisk),
                           {pressureText(state, pressureFromBase(state, settings.limits.noiseLimit))});
     case SystemWarning::BranchIncomplete: return text(language, kBranchIncomplete);
+    case SystemWarning::ControllerBelowRange:
+        return formatText(text(language, kControllerBelowRange), {resultNumber(branch.foot.share * 100.0f) + u"\u00A0%"});
     case SystemWarning::ControllerProposed: break;
     }
     if (!branch.proposal || !branch.proposal->controller)

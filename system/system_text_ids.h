@@ -29,6 +29,9 @@ inline constexpr int kBranches = 264;
 inline constexpr int kSections = 265;
 inline constexpr int kCircuitsOfBranch = 266;     // "%s": the branch's number and name
 inline constexpr int kSection = 267;
+inline constexpr int kLeastDpFootDevice = 284;     // "%s": the unit
+inline constexpr int kControllerShare = 285;       // the branch flow in % of the controller's q_max
+inline constexpr int kControllerBelowRange = 286;  // "%s": the share
 inline constexpr int kMainTo = 268;                // "%s": the branch's number and name
 inline constexpr int kReturnFrom = 269;            // "%s": the circuit's number and designation
 

@@ -1,6 +1,7 @@
 // A system of branches on a main: the worked example by hand, the foot
 // devices the catalogue lacks, the main's pipes.
 
+#include "system/system_result_texts.h"
 #include "tests/system/system_fixture.h"
 
 namespace {
@@ -143,6 +144,39 @@ TEST_F(BalanceSystem, AFootDeviceTheCatalogueLacksMakesTheResultIncomplete)
         EXPECT_EQ(result.incomplete, std::vector<std::size_t>{1});
         EXPECT_TRUE(has(result.branches[1].warnings, c.warning));
     }
+}
+
+// A controller shows its least drop and the branch flow as a share of its
+// q_max, and is told where that share is below 30 %. S1 at 0.3 l/s needs
+// 1 + 8 + 7.29 = 16.29 kPa: AS-040-01 (5 to 25 kPa, q_max 1.24 l/s) at
+// 0.3 / 1.24 = 24.19 % of q_max, taking at least 20 x 0.2419^2 = 1.171 kPa.
+// T1 at 0.8 l/s (the worked example's B) is at 0.8 / 1.24 = 64.5 %.
+TEST_F(BalanceSystem, AControllerFarBelowItsMaximumFlowIsTold)
+{
+    HydronicSystem system;
+    system.branches = {branchOf({circuit("S1", 0.3f, 8, 1, Kind::VariableOrifice)}, 2, FootDevice::Controller),
+                       branchOf({circuit("T1", 0.4f, 12, 1.5f, Kind::VariableOrifice),
+                                 circuit("T2", 0.4f, 15, 1.5f, Kind::VariableOrifice)},
+                                3, FootDevice::Controller)};
+    const SystemResult result = balanceSystem(state, db, system);
+    ASSERT_TRUE(result.complete);
+    const FootResult& low = result.branches[0].foot;
+    EXPECT_EQ(low.controller->technicalCode, "AS-040-01");
+    EXPECT_NEAR(low.share, 0.24194f, 1e-4f);
+    EXPECT_NEAR(low.minimumDrop, 1.1707f, 1e-3f);
+    EXPECT_TRUE(has(result.branches[0].warnings, SystemWarning::ControllerBelowRange));
+    EXPECT_NEAR(result.branches[1].foot.share, 0.64516f, 1e-4f);
+    EXPECT_FALSE(has(result.branches[1].warnings, SystemWarning::ControllerBelowRange));
+
+    const SystemResultTexts texts = systemResultTexts(state, system, result);
+    const auto column = [&texts](const std::string& key) {
+        return static_cast<std::size_t>(std::find(texts.keys.begin(), texts.keys.end(), key) - texts.keys.begin());
+    };
+    EXPECT_EQ(texts.rows[0][column("controller_share_percent")], u"24,19");
+    EXPECT_EQ(texts.rows[0][column("foot_least_dp")], u"1,17");
+    EXPECT_NE(texts.rows[0][column("warnings")].find(
+                  u"Controller at 24,19\u00A0% of its maximum flow: below 30 % it controls poorly at part load"),
+              std::u16string::npos);
 }
 
 // The main's pipe carries the flow of every branch beyond it: the first
