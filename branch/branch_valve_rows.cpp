@@ -3,14 +3,10 @@
 #include "app/unit_conversion.h"
 #include "data/number_text.h"
 
-ProjectRow sizedValveRow(const AppState& state, BranchValveKind kind, const BranchValve& valve, float flow,
-                         float valveDp, const std::optional<CircuitHeatLoad>& heatLoad, std::string designation)
+ProjectRow dutyRow(const AppState& state, float flow, float valveDp, const std::optional<CircuitHeatLoad>& heatLoad,
+                   std::string designation)
 {
-    const bool picv = kind == BranchValveKind::PressureIndependent;
     ProjectRow row;
-    row.nome_tipo = valve.model;
-    row.dimensione = valve.nominalSize;
-    row.numero_di_materiale = valve.technicalCode;
     row.dP = valveDp;
     row.portata = flow;
     row.fluido = state.engine.fluidIndex;
@@ -19,14 +15,25 @@ ProjectRow sizedValveRow(const AppState& state, BranchValveKind kind, const Bran
     row.potenza = load.power;
     row.t_mandata = load.supplyTemperature;
     row.t_ritorno = load.returnTemperature;
-    row.presetting = formatResultNumber(valve.presetting);
-    row.kv = formatResultNumber(picv ? valve.flowAtSetting : valve.kvAtSetting);
-    row.apertura = picv ? std::string() : formatResultNumber(valve.opening * 100.0f);
     row.riferimento = std::move(designation);
     row.muP = pressureUnitLabel(state);
     row.muQ = flowUnitLabel(state);
     row.muPower = load.powerUnit;
     row.muTemp = load.temperatureUnit;
+    return row;
+}
+
+ProjectRow sizedValveRow(const AppState& state, BranchValveKind kind, const BranchValve& valve, float flow,
+                         float valveDp, const std::optional<CircuitHeatLoad>& heatLoad, std::string designation)
+{
+    const bool picv = kind == BranchValveKind::PressureIndependent;
+    ProjectRow row = dutyRow(state, flow, valveDp, heatLoad, std::move(designation));
+    row.nome_tipo = valve.model;
+    row.dimensione = valve.nominalSize;
+    row.numero_di_materiale = valve.technicalCode;
+    row.presetting = formatResultNumber(valve.presetting);
+    row.kv = formatResultNumber(picv ? valve.flowAtSetting : valve.kvAtSetting);
+    row.apertura = picv ? std::string() : formatResultNumber(valve.opening * 100.0f);
     return row;
 }
 

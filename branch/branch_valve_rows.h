@@ -8,6 +8,13 @@
 #include <string>
 #include <vector>
 
+// A valve's duty as the valve list keeps it, under a designation: the flow
+// and drop in the units in force, the fluid, and the heat load's power and
+// temperatures (without one, those the main window shows when no flow was
+// calculated from a power); no product yet.
+ProjectRow dutyRow(const AppState& state, float flow, float valveDp, const std::optional<CircuitHeatLoad>& heatLoad,
+                   std::string designation);
+
 // A sized valve as the valve list keeps it, under a designation: its
 // product, the duty it was sized for (flow and drop in the units in force)
 // and its presetting with the Kv (a static valve's, with its opening) or

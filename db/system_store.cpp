@@ -4,6 +4,8 @@
 #include "db/sqlite_columns.h"
 #include "db/system_schema.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kSystemId = "SELECT id FROM impianti WHERE nome = ?1";
@@ -198,9 +200,10 @@ StoreResult SystemStore::remove(const std::string& name)
 
 std::vector<std::string> deletedBranches(const SavedSystem& saved, RecordStore<Branch>& branches)
 {
+    const std::vector<std::string> names = branches.names();
     std::vector<std::string> deleted;
     for (const SavedSystemBranch& entry : saved.branches)
-        if (entry.deleted || !branches.open(entry.branchName))
+        if (entry.deleted || std::find(names.begin(), names.end(), entry.branchName) == names.end())
             deleted.push_back(entry.branchName);
     return deleted;
 }

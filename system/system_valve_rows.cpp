@@ -10,14 +10,10 @@ namespace {
 ProjectRow controllerRow(const AppState& state, const DpcvRow& controller, float flow, float setpoint,
                          const std::string& designation)
 {
-    ProjectRow row = sizedValveRow(state, BranchValveKind::FixedOrifice, BranchValve{}, flow, setpoint, std::nullopt,
-                                   designation);
+    ProjectRow row = dutyRow(state, flow, setpoint, std::nullopt, designation);
     row.nome_tipo = controller.model;
     row.dimensione = controller.nominalSize;
     row.numero_di_materiale = controller.technicalCode;
-    row.presetting.clear();
-    row.kv.clear();
-    row.apertura.clear();
     return row;
 }
 
