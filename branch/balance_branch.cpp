@@ -3,6 +3,7 @@
 #include "app/unit_conversion.h"
 #include "branch/branch_heads.h"
 #include "branch/control_valve_drop.h"
+#include "branch/glycol_properties.h"
 #include "branch/pipe_section_loss.h"
 #include "branch/static_drop_ranges.h"
 #include "sizing/flow_coefficient.h"
@@ -173,11 +174,10 @@ AppState engineSettingsOf(const AppState& state)
 
 std::optional<FluidProperties> pipeFluidOf(const AppState& state, float celsius)
 {
-    // Only water's viscosity is known here well enough to size a pipe on;
-    // it is the first fluid of every catalogue.
-    if (state.engine.fluidIndex != 0)
-        return std::nullopt;
-    return waterAt(celsius);
+    // Water is the first fluid of every catalogue, the ethylene glycol
+    // mixtures from 10 to 50 % follow it.
+    const std::size_t fluid = static_cast<std::size_t>(state.engine.fluidIndex);
+    return fluid == 0 ? waterAt(celsius) : ethyleneGlycolAt(fluid, celsius);
 }
 
 PreparedBranch prepareBranch(const AppState& state, ProductDb& db, const Branch& branch,

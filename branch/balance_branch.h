@@ -140,7 +140,8 @@ std::optional<float> leastStaticDrop(AppState& engine, ProductDb& db, const Stat
                                      BranchValveKind kind, float flow, float minimum);
 
 // The fluid of state at the branch's temperature, for its pipe sections:
-// water only, from 0 to 100 C; none otherwise.
+// water or a mixture of water and ethylene glycol, from 0 to 100 C; none
+// otherwise.
 std::optional<FluidProperties> pipeFluidOf(const AppState& state, float celsius);
 
 // A fresh state with only the part of state the engine reads, its engine

@@ -38,11 +38,6 @@ int runBalanceCommand(const BalanceCommand& command, int argc, char** argv)
         return fail(file + ": " + problem);
     if (std::string problem = command.implausible(); !problem.empty())
         return fail(file + ": " + problem);
-    // Pipe sections need the fluid's viscosity, known for water only.
-    if (command.hasPipes() && !pipeFluidOf(state, command.fluidTemperature()))
-        return fail(file + ": pipe sections are computed for water (--fluid 0) only: no trustworthy viscosity of "
-                           "this fluid is known here; give " +
-                    command.pipesInstead + " instead");
 
     const BalancedOutputs outputs = command.balance(state, db);
     if (!outputs.implausible.empty())

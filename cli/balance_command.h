@@ -45,7 +45,6 @@ using ReportRenderer = std::function<PrintedReport(const DesignReport& report)>;
 struct BalanceCommand {
     std::string word;         // the command's word after arvelo-size: "branch"
     std::string fileNoun;     // what its input is called in messages: "circuits file"
-    std::string pipesInstead; // what a file gives in place of pipe sections for a fluid other than water
     CommandLine line;         // its options, which set arguments and the command's own texts
     const BalanceArguments& arguments;
     // The settings from their texts, each in its range; empty or the message.
@@ -54,10 +53,6 @@ struct BalanceCommand {
     std::function<std::string(std::istream& in, const AppState& state)> read;
     // The figure of the record read beyond belief; empty when there is none.
     std::function<std::string()> implausible;
-    // Whether the record has a pipe section, and the water temperature it
-    // is computed at.
-    std::function<bool()> hasPipes;
-    std::function<float()> fluidTemperature;
     std::function<BalancedOutputs(const AppState& state, ProductDb& db)> balance;
     const ReportRenderer& renderPdf;
 };

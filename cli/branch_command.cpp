@@ -11,7 +11,6 @@
 #include "cli/branch_tables.h"
 #include "data/text_format.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -64,12 +63,6 @@ CommandLine commandLine(Arguments& args)
     return line;
 }
 
-bool hasPipes(const Branch& branch)
-{
-    return std::any_of(branch.circuits.begin(), branch.circuits.end(),
-                       [](const BranchCircuit& circuit) { return circuit.pipe.has_value(); });
-}
-
 // The balanced branch; its results, texts and chart shared by the forms.
 BalancedOutputs balanced(const AppState& state, ProductDb& db, const Branch& branch)
 {
@@ -90,12 +83,10 @@ int runBranchCommand(int argc, char** argv, const ReportRenderer& renderPdf)
     Arguments args;
     Branch branch;
     const BalanceCommand command{
-        "branch", "circuits file", "riser_loss", commandLine(args), args,
+        "branch", "circuits file", commandLine(args), args,
         [&] { return checkedBranchSettings(args.branch, branch.settings); },
         [&](std::istream& in, const AppState& state) { return readBranchCircuits(in, state, branch); },
         [&] { return implausibleCircuits(branch); },
-        [&] { return hasPipes(branch); },
-        [&] { return branch.settings.limits.fluidTemperature; },
         [&](const AppState& state, ProductDb& db) { return balanced(state, db, branch); },
         renderPdf};
     return runBalanceCommand(command, argc, argv);

@@ -9,7 +9,7 @@ std::vector<CommandOption> branchSettingOptions(BranchSettingTexts& texts)
     return {
         {"--min-dp", &texts.minimumStaticDp, "Minimum pressure drop of a static valve, kPa (3)"},
         {"--noise-limit", &texts.noiseLimit, "Pressure drop above which a static valve may whistle, kPa (25)"},
-        {"--fluid-temperature", &texts.fluidTemperature, "Water temperature for the pipe sections, C, 0 to 100 (60)"},
+        {"--fluid-temperature", &texts.fluidTemperature, "Fluid temperature for the pipe sections, C, 0 to 100 (60)"},
         {"--velocity-limit", &texts.velocityLimit, "Velocity in a pipe section above which it warns, m/s (1)"},
         {"--authority-limit", &texts.authorityLimit, "Control valve authority below which it warns (0,25)"},
     };
@@ -41,7 +41,7 @@ std::string checkedBranchSettings(const BranchSettingTexts& args, BranchSettings
                ": every static valve would whistle";
     if (!waterAt(limits.fluidTemperature))
         return "--fluid-temperature '" + args.fluidTemperature +
-               "' is outside 0 to 100 C, the range of the water table";
+               "' is outside 0 to 100 C, the range of the fluid tables";
     if (limits.authorityLimit >= 1.0f)
         return "--authority-limit '" + args.authorityLimit + "' must be below 1";
     return {};

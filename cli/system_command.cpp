@@ -87,19 +87,6 @@ std::string checkedSettings(const Arguments& args, BranchSettings& branch, Syste
     return {};
 }
 
-bool hasPipes(const HydronicSystem& system)
-{
-    bool pipes = false;
-    for (const SystemBranch& branch : system.branches) {
-        pipes = pipes || branch.main.pipe.has_value();
-        for (const BranchCircuit& circuit : branch.branch.circuits)
-            pipes = pipes || circuit.pipe.has_value();
-        for (const ReturnSection& back : branch.returns)
-            pipes = pipes || back.pipe.has_value();
-    }
-    return pipes;
-}
-
 std::vector<std::pair<std::u16string, std::u16string>> summaryOf(const SystemResultTexts& texts)
 {
     return {{texts.plantLossCaption, texts.plantLossValue},
@@ -282,12 +269,10 @@ int runSystemCommand(int argc, char** argv, const ReportRenderer& renderPdf)
     BranchSettings branchSettings;
     HydronicSystem system;
     const BalanceCommand command{
-        "system", "system file", "riser_loss and return_loss", commandLine(args), args,
+        "system", "system file", commandLine(args), args,
         [&] { return checkedSettings(args, branchSettings, system.settings); },
         [&](std::istream& in, const AppState& state) { return readSystem(in, state, branchSettings, system); },
         [&] { return implausibleSystemInput(system); },
-        [&] { return hasPipes(system); },
-        [&] { return system.settings.limits.fluidTemperature; },
         [&](const AppState& state, ProductDb& db) { return balanced(state, db, system); },
         renderPdf};
     return runBalanceCommand(command, argc, argv);

@@ -201,7 +201,7 @@ LanguageTexts kEnglishTexts = {
     /* 196 */ u"Authority limit",
     /* 197 */ u"A riser loss and a pipe section cannot both be given; keep one.",
     /* 198 */ u"Circuit %s: a pipe section needs its length and an inner diameter of more than twice its roughness.",
-    /* 199 */ u"Pipe sections are computed for water only; give riser losses for this fluid.",
+    /* 199 */ u"Pipe sections are computed from 0 to 100 °C only; give riser losses at this temperature.",
     /* 200 */ u"Open circuits file",
     /* 201 */ u"Save circuits file",
     /* 202 */ u"The circuits file %s cannot be read: %s",

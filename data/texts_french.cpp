@@ -202,7 +202,7 @@ LanguageTexts kFrenchTexts = {
     /* 196 */ u"Limite d'autorité",
     /* 197 */ u"Une perte de colonne et un tronçon de tuyau ne peuvent pas être donnés ensemble ; n'en gardez qu'un.",
     /* 198 */ u"Circuit %s : un tronçon de tuyau demande sa longueur et un diamètre intérieur supérieur au double de sa rugosité.",
-    /* 199 */ u"Les tronçons de tuyau ne sont calculés que pour l'eau ; donnez les pertes de colonne pour ce fluide.",
+    /* 199 */ u"Les tronçons de tuyau ne sont calculés que de 0 à 100 °C ; à cette température, donnez les pertes de colonne.",
     /* 200 */ u"Ouvrir un fichier de circuits",
     /* 201 */ u"Enregistrer le fichier de circuits",
     /* 202 */ u"Le fichier de circuits %s ne peut pas être lu : %s",

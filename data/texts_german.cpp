@@ -201,7 +201,7 @@ LanguageTexts kGermanTexts = {
     /* 196 */ u"Grenze Ventilautorität",
     /* 197 */ u"Strangverlust und Rohrabschnitt können nicht beide angegeben werden; einen davon behalten.",
     /* 198 */ u"Kreis %s: ein Rohrabschnitt braucht seine Länge und einen Innendurchmesser über der doppelten Rauigkeit.",
-    /* 199 */ u"Rohrabschnitte werden nur für Wasser berechnet; für dieses Medium Strangverluste angeben.",
+    /* 199 */ u"Rohrabschnitte werden nur von 0 bis 100 °C berechnet; bei dieser Temperatur Strangverluste angeben.",
     /* 200 */ u"Kreisdatei öffnen",
     /* 201 */ u"Kreisdatei speichern",
     /* 202 */ u"Die Kreisdatei %s kann nicht gelesen werden: %s",

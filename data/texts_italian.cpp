@@ -201,7 +201,7 @@ LanguageTexts kItalianTexts = {
     /* 196 */ u"Limite di autorità",
     /* 197 */ u"Non si possono indicare sia la perdita della colonna sia un tratto di tubo; tenerne uno.",
     /* 198 */ u"Circuito %s: un tratto di tubo richiede la lunghezza e un diametro interno superiore al doppio della rugosità.",
-    /* 199 */ u"I tratti di tubo si calcolano solo per l'acqua; per questo fluido indicare le perdite della colonna.",
+    /* 199 */ u"I tratti di tubo si calcolano solo da 0 a 100 °C; a questa temperatura indicare le perdite della colonna.",
     /* 200 */ u"Apri file circuiti",
     /* 201 */ u"Salva file circuiti",
     /* 202 */ u"Il file circuiti %s non può essere letto: %s",

@@ -202,7 +202,7 @@ LanguageTexts kSpanishTexts = {
     /* 196 */ u"Límite de autoridad",
     /* 197 */ u"No se pueden indicar a la vez la pérdida de la columna y un tramo de tubería; conserve uno.",
     /* 198 */ u"Circuito %s: un tramo de tubería necesita su longitud y un diámetro interior mayor que el doble de su rugosidad.",
-    /* 199 */ u"Los tramos de tubería solo se calculan para agua; indique las pérdidas de la columna para este fluido.",
+    /* 199 */ u"Los tramos de tubería solo se calculan de 0 a 100 °C; a esta temperatura indique las pérdidas de la columna.",
     /* 200 */ u"Abrir archivo de circuitos",
     /* 201 */ u"Guardar archivo de circuitos",
     /* 202 */ u"El archivo de circuitos %s no se puede leer: %s",

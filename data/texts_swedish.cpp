@@ -202,7 +202,7 @@ LanguageTexts kSwedishTexts = {
     /* 196 */ u"Auktoritetsgräns",
     /* 197 */ u"Stamförlust och rörsträcka kan inte båda anges; behåll en.",
     /* 198 */ u"Krets %s: en rörsträcka behöver sin längd och en innerdiameter större än dubbla råheten.",
-    /* 199 */ u"Rörsträckor beräknas bara för vatten; ange stamförluster för detta medium.",
+    /* 199 */ u"Rörsträckor beräknas bara från 0 till 100 °C; ange stamförluster vid denna temperatur.",
     /* 200 */ u"Öppna kretsfil",
     /* 201 */ u"Spara kretsfil",
     /* 202 */ u"Kretsfilen %s kan inte läsas: %s",

@@ -312,7 +312,7 @@ TEST_F(BranchCommand, RefusesOptionsOutsideTheirRangeByName)
         {"--min-dp drei", "--min-dp 'drei' is not a number (digits with a decimal comma or point, as 12,5 or 1,5E+02)"},
         {"--min-dp 30", "--min-dp 30 is above --noise-limit 25: every static valve would whistle"},
         {"--noise-limit 2", "--min-dp 3 is above --noise-limit 2: every static valve would whistle"},
-        {"--fluid-temperature 120", "--fluid-temperature '120' is outside 0 to 100 C, the range of the water table"},
+        {"--fluid-temperature 120", "--fluid-temperature '120' is outside 0 to 100 C, the range of the fluid tables"},
         {"--velocity-limit 0", "--velocity-limit '0' must be more than 0"},
         {"--authority-limit 1", "--authority-limit '1' must be below 1"},
     };
@@ -452,13 +452,22 @@ TEST_F(BranchCommand, ComputesTheRiserLossesFromThePipes)
     EXPECT_NEAR(json["pump_head"].get<double>(), 28.4149, 2e-3);
     EXPECT_EQ(json["index_circuit"], 3);
 
-    // A warning at a lower velocity limit; glycol mixtures are refused.
+    // A warning at a lower velocity limit.
     const CommandRun slow = run(file, "--pressure-unit kPa --velocity-limit 0,9 --csv");
     EXPECT_NE(slow.out.find("Velocity above 0,900 m/s"), std::string::npos) << slow.out;
-    const CommandRun glycol = run(file, "--fluid 3");
-    EXPECT_EQ(glycol.status, 1);
-    EXPECT_EQ(glycol.err, "arvelo-size branch: branch.csv: pipe sections are computed for water (--fluid 0) only: "
-                          "no trustworthy viscosity of this fluid is known here; give riser_loss instead\n");
+
+    // Ethylene glycol 30 % at 60 C: 1026,36 kg/m3 and 0,90 mPa s, so
+    // nu = 0,87689 mm2/s. Section 1: Re = 0,9428 x 0,0419 / nu = 45050,
+    // lambda 0,02456, R = 0,02456 / 0,0419 x 1026,36 x 0,9428^2 / 2 = 267,4
+    // Pa/m, loss 267,4 x 20 + 2 x 456,2 = 6,260 kPa. Section 3: Re 26594,
+    // lambda 0,02786, R 382,1 Pa/m, loss 3,821 kPa.
+    const CommandRun glycol = run(file, "--fluid 3 --pressure-unit kPa --json");
+    ASSERT_EQ(glycol.status, 0) << glycol.err;
+    const nlohmann::json mixture = nlohmann::json::parse(glycol.out);
+    EXPECT_NEAR(mixture["circuits"][0]["pressure_gradient"].get<double>(), 267.4, 0.2);
+    EXPECT_NEAR(mixture["circuits"][0]["section_loss"].get<double>(), 6.260, 2e-3);
+    EXPECT_NEAR(mixture["circuits"][2]["pressure_gradient"].get<double>(), 382.1, 0.2);
+    EXPECT_NEAR(mixture["circuits"][2]["section_loss"].get<double>(), 3.821, 2e-3);
 }
 
 // A control valve of Kvs 4 at 0,5 l/s takes (18 / 4)^2 = 20,25 kPa; the

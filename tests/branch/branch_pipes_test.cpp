@@ -160,11 +160,13 @@ TEST_F(BranchPipes, ControlValvesAddTheirDropAndShowTheirAuthority)
     EXPECT_NEAR(result.circuits[1].valveDp, 25.0725f, 1e-4f);
 }
 
-TEST_F(BranchPipes, PipeSectionsNeedWaterAtAKnownTemperature)
+TEST_F(BranchPipes, PipeSectionsNeedAKnownFluidAtAKnownTemperature)
 {
     Branch branch;
     branch.circuits = {withPipe(circuit("C1", 0.5f, 10, 0, Kind::FixedOrifice), 20, 41.9f, 2)};
-    state.engine.fluidIndex = 3; // a glycol mixture
+    state.engine.fluidIndex = 3; // ethylene glycol 30 %
+    EXPECT_TRUE(balanceBranch(state, db, branch).complete);
+    state.engine.fluidIndex = 6; // beyond the mixtures the program knows
     EXPECT_EQ(balanceBranch(state, db, branch).gap, BranchGap::PipeFluidUnknown);
     state.engine.fluidIndex = 0;
     branch.settings.limits.fluidTemperature = 120.0f;

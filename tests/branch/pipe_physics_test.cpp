@@ -1,9 +1,11 @@
-// The physics of a riser section: water's properties by temperature, the
-// Darcy friction factor and the loss of a section, against figures worked
-// by hand from the published tables and equations.
+// The physics of a riser section: the properties of water and of the glycol
+// mixtures by temperature, the Darcy friction factor and the loss of a
+// section, against figures worked by hand from the published tables and
+// equations.
 
 #include "branch/control_valve_drop.h"
 #include "branch/friction_factor.h"
+#include "branch/glycol_properties.h"
 #include "branch/pipe_section_loss.h"
 #include "branch/water_properties.h"
 
@@ -40,6 +42,38 @@ TEST(WaterProperties, FromTheTableAndBetweenItsRowsLinearly)
     }
     for (const double outside : {-0.1, 100.1, std::nan("")})
         EXPECT_FALSE(waterAt(outside)) << outside;
+}
+
+struct GlycolCase {
+    std::size_t tenth; // 10 x tenth % ethylene glycol by volume
+    double celsius;
+    double density;           // kg/m3
+    double viscosityMilliPaS; // dynamic
+};
+
+TEST(GlycolProperties, FromTheHandbooksTableEvery5KelvinAndLinearlyBetween)
+{
+    const GlycolCase cases[] = {
+        {1, 0.0, 1018.73, 2.08},
+        {1, 20.0, 1013.34, 1.21},
+        {3, 60.0, 1026.36, 0.90},
+        {5, 100.0, 1022.95, 0.70},
+        // Two fifths of the way from 40 C (1063,66; 2,26) to 45 C (1060,94; 2,00).
+        {5, 42.0, 1062.572, 2.156},
+        // Halfway between 5 C (1034,36; 2,54) and 10 C (1032,94; 2,18).
+        {2, 7.5, 1033.65, 2.36},
+    };
+    for (const GlycolCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tenth << " at " << c.celsius);
+        const auto mixture = ethyleneGlycolAt(c.tenth, c.celsius);
+        ASSERT_TRUE(mixture);
+        EXPECT_NEAR(mixture->density, c.density, 1e-9);
+        EXPECT_NEAR(mixture->kinematicViscosity, c.viscosityMilliPaS * 1e-3 / c.density, 1e-15);
+    }
+    for (const double outside : {-0.1, 100.1, std::nan("")})
+        EXPECT_FALSE(ethyleneGlycolAt(1, outside)) << outside;
+    EXPECT_FALSE(ethyleneGlycolAt(0, 20.0));
+    EXPECT_FALSE(ethyleneGlycolAt(6, 20.0));
 }
 
 struct FrictionCase {

@@ -26,14 +26,6 @@ protected:
             {"system.csv", "branch;kind;designation;flow;flow_unit;circuit_loss;pressure_unit;riser_loss\n"
                            "A;main;;;;;kPa;4\n"
                            "A;variable;A1;0,3;l/s;8;kPa;1\n"},
-            {"branch-pipes.csv",
-             "designation;flow;flow_unit;circuit_loss;pressure_unit;kind;pipe_length_m;pipe_inner_diameter_mm\n"
-             "R1;0,5;l/s;10;kPa;fixed;20;41,9\n"},
-            // The only pipe is a return section.
-            {"system-pipes.csv", "branch;kind;designation;flow;flow_unit;circuit_loss;pressure_unit;riser_loss;"
-                                 "return_pipe_length_m;return_pipe_inner_diameter_mm\n"
-                                 "A;main;;;;;kPa;4;;\n"
-                                 "A;variable;A1;0,3;l/s;8;kPa;1;10;36\n"},
         };
         for (const auto& file : files)
             writeFile(folder.path() / file.name, file.bytes);
@@ -53,8 +45,6 @@ protected:
 
 TEST_F(BalanceCommand, RefusesWhatItCannotBalanceWithOneLineInItsOwnWords)
 {
-    const std::string water = "pipe sections are computed for water (--fluid 0) only: no trustworthy viscosity of "
-                              "this fluid is known here; give ";
     const struct {
         const char* command;
         const char* arguments;
@@ -70,8 +60,6 @@ TEST_F(BalanceCommand, RefusesWhatItCannotBalanceWithOneLineInItsOwnWords)
         {"system", "missing.csv", "cannot read the system file missing.csv"},
         {"branch", "branch.csv --db none.db", "no catalogue database at none.db"},
         {"system", "system.csv --db none.db", "no catalogue database at none.db"},
-        {"branch", "branch-pipes.csv --fluid 3", "branch-pipes.csv: " + water + "riser_loss instead"},
-        {"system", "system-pipes.csv --fluid 3", "system-pipes.csv: " + water + "riser_loss and return_loss instead"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.command) + " " + c.arguments);

@@ -202,7 +202,8 @@ TEST_F(BalanceSystem, TheMainsPipesCarryTheBranchesBeyondThem)
     EXPECT_FALSE(has(result.branches[1].warnings, SystemWarning::MainVelocityAboveLimit));
     EXPECT_GT(result.branches[0].mainLoss, result.branches[1].mainLoss);
 
-    state.engine.fluidIndex = 3; // a glycol mixture: no viscosity for the pipes
+    // Beyond its range of temperatures no fluid is known for the pipes.
+    system.settings.limits.fluidTemperature = 101.0f;
     EXPECT_FALSE(balanceSystem(state, db, system).complete);
 }
 
