@@ -85,10 +85,17 @@ std::vector<BranchWarning> warningsOf(const AppState& engine, const HydraulicLim
     const auto tooFast = [&](const std::optional<SectionResult>& section) {
         return section && section->velocity > limits.velocityLimit;
     };
+    const auto tooSteep = [&](const std::optional<SectionResult>& section) {
+        return section && section->pressureGradient > limits.gradientLimit;
+    };
     if (tooFast(circuit.section) || tooFast(circuit.returnSection))
         warnings.push_back(BranchWarning::VelocityAboveLimit);
+    if (tooSteep(circuit.section) || tooSteep(circuit.returnSection))
+        warnings.push_back(BranchWarning::GradientAboveLimit);
     if (circuit.authority && *circuit.authority < limits.authorityLimit)
         warnings.push_back(BranchWarning::LowAuthority);
+    if (pressureToBase(engine, circuit.controlValveDp) > limits.controlValveMaxDp)
+        warnings.push_back(BranchWarning::ControlValveAboveLimit);
     if (!circuit.valve.found) {
         warnings.push_back(BranchWarning::NoValve);
         return warnings;
@@ -107,9 +114,10 @@ std::vector<BranchWarning> warningsOf(const AppState& engine, const HydraulicLim
 // A riser section's loss in kPa: its pipe's at the flow it carries (l/s),
 // else the typed one. A pipe without a known fluid leaves the result
 // incomplete.
-float sectionLossKpa(const AppState& engine, float typedKpa, const std::optional<PipeSection>& pipe,
-                     float litresPerSecond, const std::optional<FluidProperties>& fluid,
-                     std::optional<SectionResult>& section, BranchResult& result)
+float sectionLossKpa(const AppState& engine, const HydraulicLimits& limits, float typedKpa,
+                     const std::optional<PipeSection>& pipe, float litresPerSecond,
+                     const std::optional<FluidProperties>& fluid, std::optional<SectionResult>& section,
+                     BranchResult& result)
 {
     if (!pipe)
         return typedKpa;
@@ -118,17 +126,18 @@ float sectionLossKpa(const AppState& engine, float typedKpa, const std::optional
         return typedKpa;
     }
     const SectionHydraulics hydraulics = pipeSectionLoss(*pipe, litresPerSecond, *fluid);
-    section = sectionResultOf(engine, litresPerSecond, hydraulics);
+    section = sectionResultOf(engine, litresPerSecond, hydraulics, limits, *fluid);
     return static_cast<float>(hydraulics.lossKpa);
 }
 
 } // namespace
 
-SectionResult sectionResultOf(const AppState& engine, float litresPerSecond, const SectionHydraulics& hydraulics)
+SectionResult sectionResultOf(const AppState& engine, float litresPerSecond, const SectionHydraulics& hydraulics,
+                              const HydraulicLimits& limits, const FluidProperties& fluid)
 {
     return {flowFromBase(engine, litresPerSecond).value_or(0.0f), static_cast<float>(hydraulics.velocity),
             static_cast<float>(hydraulics.reynolds), static_cast<float>(hydraulics.frictionFactor),
-            static_cast<float>(hydraulics.gradientPaPerM)};
+            static_cast<float>(hydraulics.gradientPaPerM), suggestedPipe(limits, litresPerSecond, fluid)};
 }
 
 BranchValve staticValveAt(AppState& engine, ProductDb& db, BranchValveKind kind, float flow, float valveDp)
@@ -192,7 +201,8 @@ PreparedBranch prepareBranch(const AppState& state, ProductDb& db, const Branch&
     pressures.resize(count);
     const float minimumStatic = pressureFromBase(engine, branch.settings.limits.minimumStaticDp);
     const float relativeDensity = hydraulicFactors(engine).value_or(HydraulicFactors{}).relativeDensity;
-    const std::optional<FluidProperties> fluid = pipeFluidOf(state, branch.settings.limits.fluidTemperature);
+    const HydraulicLimits& limits = branch.settings.limits;
+    const std::optional<FluidProperties> fluid = pipeFluidOf(state, limits.fluidTemperature);
 
     // Section i carries the flow of circuits i..n.
     std::vector<float> sectionFlow(count + 1, 0.0f);
@@ -208,12 +218,12 @@ PreparedBranch prepareBranch(const AppState& state, ProductDb& db, const Branch&
         circuit.flow = flowFromBase(engine, input.flow).value_or(0.0f);
         circuit.circuitLoss = pressureFromBase(engine, input.circuitLoss);
         circuit.riserLoss = pressureFromBase(
-            engine, sectionLossKpa(engine, input.riserLoss, input.pipe, sectionFlow[i], fluid, circuit.section, result));
+            engine, sectionLossKpa(engine, limits, input.riserLoss, input.pipe, sectionFlow[i], fluid, circuit.section, result));
         if (i < returns.size()) {
             // The return after circuit i carries circuits 1..i.
             const ReturnSection& back = returns[i];
             circuit.returnLoss = pressureFromBase(
-                engine, sectionLossKpa(engine, back.loss, back.pipe, returnFlow, fluid, circuit.returnSection, result));
+                engine, sectionLossKpa(engine, limits, back.loss, back.pipe, returnFlow, fluid, circuit.returnSection, result));
         }
         if (input.controlValveKvs)
             circuit.controlValveDp =

@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "branch/branch_heads.h"
 #include "branch/pipe_section_loss.h"
+#include "branch/pipe_series.h"
 #include "branch/static_drop_ranges.h"
 #include "branch/water_properties.h"
 #include "db/branch_record.h"
@@ -23,6 +24,8 @@ enum class BranchWarning : std::int32_t {
     AbovePicvMaximum = 3,       // a pressure-independent valve takes more than its maximum
     VelocityAboveLimit = 4,     // the riser section's velocity exceeds the branch's limit
     LowAuthority = 5,           // the control valve's authority is below the branch's limit
+    GradientAboveLimit = 6,     // a pipe section's pressure gradient exceeds the branch's limit
+    ControlValveAboveLimit = 7, // the control valve takes more than the branch's limit
 };
 
 // The valve the engine chose for a circuit, as the main window shows it.
@@ -48,11 +51,15 @@ struct SectionResult {
     float reynolds = 0.0f;
     float frictionFactor = 0.0f; // Darcy lambda
     float pressureGradient = 0.0f; // R, Pa/m: the friction loss a metre
+    // The smallest size of the chosen series within the velocity and
+    // gradient limits; none without a series or where no size is.
+    std::optional<PipeSize> suggested;
 };
 
 // A section computed from its pipe at a flow in l/s, its flow in the unit
-// in force of engine.
-SectionResult sectionResultOf(const AppState& engine, float litresPerSecond, const SectionHydraulics& hydraulics);
+// in force of engine, with the size the limits' series suggests for it.
+SectionResult sectionResultOf(const AppState& engine, float litresPerSecond, const SectionHydraulics& hydraulics,
+                              const HydraulicLimits& limits, const FluidProperties& fluid);
 
 // One circuit's outcome; flows and pressures in the units in force.
 struct CircuitResult {

@@ -14,8 +14,9 @@ namespace {
 
 using namespace branch_text;
 
-// Columns only a branch with pipe sections or control valves has.
-enum class Shown { Always, WithPipes, WithControlValves };
+// Columns only a branch with pipe sections, with those and a series to
+// suggest sizes from, or with control valves has.
+enum class Shown { Always, WithPipes, WithPipeSeries, WithControlValves };
 
 struct CellInput {
     const AppState& state;
@@ -53,7 +54,7 @@ Figure valveFigure(const CellInput& in, bool staticOnly, float value)
 
 using Column = ResultColumn<CellInput>;
 
-const std::array<Column, 21> kColumns{{
+const std::array<Column, 23> kColumns{{
     {"number", kNumber, UnitOf::None, [](const CellInput& in) { return utf8ToUtf16(std::to_string(in.number)); }},
     {"designation", kDesignation, UnitOf::None, [](const CellInput& in) { return utf8ToUtf16(in.circuit.designation); }},
     {"kind", kValveType, UnitOf::None,
@@ -67,6 +68,10 @@ const std::array<Column, 21> kColumns{{
      [](const CellInput& in) { return sectionFigure(in, &SectionResult::velocity); }},
     {"pressure_gradient", kPressureGradient, UnitOf::None, nullptr,
      [](const CellInput& in) { return sectionFigure(in, &SectionResult::pressureGradient); }},
+    {"suggested_size", kSuggestedSize, UnitOf::None,
+     [](const CellInput& in) { return suggestedSizeText(in.result.section); }},
+    {"suggested_inner_diameter_mm", kSuggestedDiameter, UnitOf::None, nullptr,
+     [](const CellInput& in) { return suggestedDiameter(in.result.section); }},
     {"section_loss", kSectionLoss, UnitOf::Pressure, nullptr,
      [](const CellInput& in) { return in.result.section ? Figure(in.result.riserLoss) : std::nullopt; }},
     {"circuit_loss", kCircuitLoss, UnitOf::Pressure, nullptr,
@@ -94,7 +99,8 @@ const std::array<Column, 21> kColumns{{
 // The columns only a branch with pipe sections or control valves has, by key.
 const std::map<std::string_view, Shown> kOptionalColumns{
     {"section_flow", Shown::WithPipes},          {"velocity", Shown::WithPipes},
-    {"pressure_gradient", Shown::WithPipes},
+    {"pressure_gradient", Shown::WithPipes},       {"suggested_size", Shown::WithPipeSeries},
+    {"suggested_inner_diameter_mm", Shown::WithPipeSeries},
     {"section_loss", Shown::WithPipes},          {"control_valve_dp", Shown::WithControlValves},
     {"authority", Shown::WithControlValves},
 };
@@ -112,6 +118,21 @@ std::u16string pressureText(const AppState& state, float kilopascal)
 }
 
 } // namespace
+
+std::u16string pipeSeriesName(int language, PipeSeries series)
+{
+    return std::u16string(TextTable::text(language, branch_design_text::kNoPipeSeries + static_cast<int>(series)));
+}
+
+std::u16string suggestedSizeText(const std::optional<SectionResult>& section)
+{
+    return section && section->suggested ? utf8ToUtf16(section->suggested->name) : std::u16string();
+}
+
+std::optional<float> suggestedDiameter(const std::optional<SectionResult>& section)
+{
+    return section && section->suggested ? std::optional<float>(section->suggested->innerDiameterMm) : std::nullopt;
+}
 
 std::u16string valveKindName(int language, BranchValveKind kind)
 {
@@ -142,6 +163,12 @@ std::u16string warningText(const AppState& state, BranchWarning warning, const B
         return std::u16string(TextTable::text(language, kPresettingOutsideScale));
     case BranchWarning::NoiseRisk:
         return formatText(TextTable::text(language, kNoiseRisk), {pressureText(state, settings.limits.noiseLimit)});
+    case BranchWarning::GradientAboveLimit:
+        return formatText(TextTable::text(language, kGradientAboveLimit),
+                          {resultNumber(settings.limits.gradientLimit)});
+    case BranchWarning::ControlValveAboveLimit:
+        return formatText(TextTable::text(language, kControlValveAboveLimit),
+                          {pressureText(state, settings.limits.controlValveMaxDp)});
     case BranchWarning::AbovePicvMaximum: break;
     }
     return formatText(TextTable::text(language, kAbovePicvMaximum), {pressureText(state, valve.dpMaxKpa)});
@@ -161,6 +188,9 @@ bool isShown(Shown shown, const Branch& branch, bool withDesignColumns)
     case Shown::Always: return true;
     case Shown::WithPipes:
         return withDesignColumns && any([](const BranchCircuit& circuit) { return circuit.pipe.has_value(); });
+    case Shown::WithPipeSeries:
+        return branch.settings.limits.pipeSeries != PipeSeries::None &&
+               isShown(Shown::WithPipes, branch, withDesignColumns);
     case Shown::WithControlValves: break;
     }
     return withDesignColumns && any([](const BranchCircuit& circuit) { return circuit.controlValveKvs.has_value(); });

@@ -22,5 +22,13 @@ BranchResultTexts branchDesignTexts(const AppState& state, const Branch& branch,
 std::u16string warningText(const AppState& state, BranchWarning warning, const BranchSettings& settings,
                            const BranchValve& valve);
 
+// The size a section's pipe series suggests, and its inner diameter (mm);
+// empty and none where it suggests none.
+std::u16string suggestedSizeText(const std::optional<SectionResult>& section);
+std::optional<float> suggestedDiameter(const std::optional<SectionResult>& section);
+
+// The name of a pipe series, or "No suggestion".
+std::u16string pipeSeriesName(int language, PipeSeries series);
+
 // The family name of a valve kind (the same in every language).
 std::u16string valveKindName(int language, BranchValveKind kind);

@@ -89,10 +89,13 @@ std::string checkedSettings(const Arguments& args, BranchSettings& branch, Syste
 
 std::vector<std::pair<std::u16string, std::u16string>> summaryOf(const SystemResultTexts& texts)
 {
-    return {{texts.plantLossCaption, texts.plantLossValue},
-            {texts.totalFlowCaption, texts.totalFlowValue},
-            {texts.pumpHeadCaption, texts.pumpHeadValue},
-            {texts.indexCaption, texts.indexValue}};
+    std::vector<std::pair<std::u16string, std::u16string>> lines{{texts.plantLossCaption, texts.plantLossValue},
+                                                                 {texts.totalFlowCaption, texts.totalFlowValue},
+                                                                 {texts.pumpHeadCaption, texts.pumpHeadValue},
+                                                                 {texts.indexCaption, texts.indexValue}};
+    if (!texts.withProposalsValue.empty())
+        lines.emplace_back(texts.withProposalsCaption, texts.withProposalsValue);
+    return lines;
 }
 
 // A branch's heading above its circuits: "Branch: 2 B".
@@ -152,8 +155,9 @@ nlohmann::ordered_json productJson(const DpcvRow& row)
 }
 
 // A section of pipe or typed loss: the flow it carries, the loss, and from
-// a pipe its velocity, its figures and its Reynolds number and friction
-// factor; flows and losses in the units in force.
+// a pipe its velocity, gradient, the size its series suggests, its figures
+// and its Reynolds number and friction factor; flows and losses in the
+// units in force.
 nlohmann::ordered_json sectionJson(float flow, float loss, const std::optional<PipeSection>& pipe,
                                    const std::optional<SectionResult>& computed)
 {
@@ -161,10 +165,16 @@ nlohmann::ordered_json sectionJson(float flow, float loss, const std::optional<P
                                 {"loss", jsonFigure(loss)},
                                 {"velocity", nullptr},
                                 {"pressure_gradient", nullptr},
+                                {"suggested_size", nullptr},
+                                {"suggested_inner_diameter_mm", nullptr},
                                 {"pipe", nullptr}};
     if (pipe && computed) {
         json["velocity"] = jsonFigure(computed->velocity);
         json["pressure_gradient"] = jsonFigure(computed->pressureGradient);
+        if (computed->suggested) {
+            json["suggested_size"] = computed->suggested->name;
+            json["suggested_inner_diameter_mm"] = jsonFigure(computed->suggested->innerDiameterMm);
+        }
         json["pipe"] = {{"length_m", jsonFigure(pipe->lengthM)},
                         {"inner_diameter_mm", jsonFigure(pipe->innerDiameterMm)},
                         {"roughness_mm", jsonFigure(pipe->roughnessMm)},
@@ -213,6 +223,9 @@ nlohmann::ordered_json tableJson(const AppState& state, const HydronicSystem& sy
     json["plant_loss"] = jsonFigure(texts.plantLoss);
     json["pump_head"] = complete ? jsonFigure(texts.pumpHead) : nlohmann::ordered_json(nullptr);
     json["pump_head_text"] = complete ? utf16ToUtf8(texts.pumpHeadValue) : std::string();
+    json["pump_head_with_proposals"] = complete && result.pumpHeadWithProposals
+                                           ? jsonFigure(*result.pumpHeadWithProposals)
+                                           : nlohmann::ordered_json(nullptr);
     json["total_flow"] = jsonFigure(texts.totalFlow);
     json["total_flow_text"] = utf16ToUtf8(texts.totalFlowValue);
     json["index_branch"] = complete ? nlohmann::ordered_json(result.indexBranch + 1) : nullptr;
@@ -232,9 +245,18 @@ nlohmann::ordered_json tableJson(const AppState& state, const HydronicSystem& sy
         row["return_sections"] = returnSectionsJson(sections, j);
         row["proposal"] = nullptr;
         if (branch.proposal) {
+            const std::optional<ChosenController>& controller = branch.proposal->controller;
             row["proposal"] = {{"setpoint", branch.proposal->setpoint},
-                               {"controller", branch.proposal->controller ? productJson(*branch.proposal->controller)
-                                                                          : nlohmann::ordered_json(nullptr)}};
+                               {"controller", controller ? productJson(controller->product) : nlohmann::ordered_json(nullptr)},
+                               {"least_dp", controller ? jsonFigure(branch.proposal->minimumDrop) : nlohmann::ordered_json(nullptr)},
+                               {"share_percent", controller ? jsonFigure(controller->share * 100.0f) : nlohmann::ordered_json(nullptr)}};
+        }
+        row["one_size_up"] = nullptr;
+        if (branch.foot.controller && branch.foot.controller->oneSizeUpSaving > 0.0f) {
+            const ChosenController& controller = *branch.foot.controller;
+            row["one_size_up"] = productJson(*controller.oneSizeUp);
+            row["one_size_up"]["least_dp"] = jsonFigure(controller.oneSizeUpDrop);
+            row["one_size_up"]["pump_head_saving"] = jsonFigure(controller.oneSizeUpSaving);
         }
         row["warning_list"] = nlohmann::ordered_json::array();
         for (const SystemWarning warning : branch.warnings)

@@ -6,7 +6,7 @@
 #include "db/product_db.h"
 #include "sizing/hydraulic_factors.h"
 #include "sizing/valve_families.h"
-#include "system/controller_drop.h"
+#include "system/controller_choice.h"
 #include "system/system_heads.h"
 
 #include <utility>
@@ -28,14 +28,30 @@ std::optional<BranchValveKind> staticKindOf(FootDevice device)
     return std::nullopt;
 }
 
-// The controller the engine chooses for the flow and setpoint (units in
-// force), as the main window's controller sizing does.
-std::optional<DpcvRow> controllerFor(AppState& engine, ProductDb& db, float flow, float setpoint)
+// The controller for the flow and setpoint (units in force) among those the
+// engine finds for them, chosen within the budget; its least drops in the
+// unit in force.
+struct SizedController {
+    ChosenController controller;
+    float minimumDrop = 0.0f;
+    bool aboveBudget = false;
+    bool belowRange = false;
+};
+
+std::optional<SizedController> controllerFor(AppState& engine, ProductDb& db, float flow, float setpoint,
+                                             float litresPerSecond, float relativeDensity, float budgetKpa)
 {
     selectDpcv(engine, db, flow, setpoint, std::nullopt);
-    if (engine.dpcvFound == 0 || !engine.dpcvChosen)
+    const std::optional<ControllerChoice> choice =
+        chooseController(engine.dpcvRows, engine.engine.modelNames[DpControllerKind], litresPerSecond,
+                         relativeDensity, budgetKpa);
+    if (!choice)
         return std::nullopt;
-    return engine.dpcvRows[*engine.dpcvChosen];
+    return SizedController{{choice->controller, choice->share, choice->oneSizeUp,
+                            pressureFromBase(engine, choice->oneSizeUpDropKpa)},
+                           pressureFromBase(engine, choice->leastDropKpa),
+                           choice->aboveBudget,
+                           choice->belowRange};
 }
 
 // What the whole system needs to know of each branch before the heads.
@@ -44,6 +60,7 @@ struct Context {
     ProductDb& db;
     StaticValveRows staticRows;
     std::optional<FluidProperties> fluid;
+    const HydraulicLimits& limits;
     float relativeDensity = 1.0f;
     float minimumStatic = 0.0f; // unit in force
 };
@@ -54,7 +71,8 @@ void sizeMain(Context& context, const MainSection& main, float litresPerSecond, 
     float lossKpa = main.loss;
     if (main.pipe && context.fluid) {
         const SectionHydraulics section = pipeSectionLoss(*main.pipe, litresPerSecond, *context.fluid);
-        result.mainSection = sectionResultOf(context.engine, litresPerSecond, section);
+        result.mainSection =
+            sectionResultOf(context.engine, litresPerSecond, section, context.limits, *context.fluid);
         lossKpa = static_cast<float>(section.lossKpa);
     } else if (main.pipe) {
         complete = false;
@@ -78,13 +96,15 @@ void sizeFootMinimum(Context& context, FootDevice device, float litresPerSecond,
         }
     } else if (device == FootDevice::Controller) {
         result.foot.setpoint = result.requirement;
-        result.foot.controller = controllerFor(context.engine, context.db, result.flow, result.requirement);
-        if (result.foot.controller) {
-            result.foot.minimumDrop = pressureFromBase(
-                context.engine,
-                controllerMinimumDrop(*result.foot.controller, litresPerSecond, context.relativeDensity));
-            result.foot.share = litresPerSecond / result.foot.controller->qMax;
-            if (result.foot.share < kControllerLeastShare)
+        const std::optional<SizedController> sized =
+            controllerFor(context.engine, context.db, result.flow, result.requirement, litresPerSecond,
+                          context.relativeDensity, context.limits.controllerMaxDp);
+        if (sized) {
+            result.foot.controller = sized->controller;
+            result.foot.minimumDrop = sized->minimumDrop;
+            if (sized->aboveBudget)
+                result.warnings.push_back(SystemWarning::ControllerAboveBudget);
+            if (sized->belowRange)
                 result.warnings.push_back(SystemWarning::ControllerBelowRange);
         } else {
             result.warnings.push_back(SystemWarning::NoController);
@@ -93,8 +113,9 @@ void sizeFootMinimum(Context& context, FootDevice device, float litresPerSecond,
     }
 }
 
-void sizeFootAtDuty(Context& context, const HydraulicLimits& limits, SystemBranchResult& result)
+void sizeFootAtDuty(Context& context, float litresPerSecond, SystemBranchResult& result)
 {
+    const HydraulicLimits& limits = context.limits;
     result.foot.drop = result.foot.device == FootDevice::None ? 0.0f : result.surplus;
     if (const std::optional<BranchValveKind> kind = staticKindOf(result.foot.device)) {
         result.foot.valve = staticValveAt(context.engine, context.db, *kind, result.flow, result.foot.drop);
@@ -105,9 +126,41 @@ void sizeFootAtDuty(Context& context, const HydraulicLimits& limits, SystemBranc
     }
     if (result.foot.device != FootDevice::Controller &&
         pressureToBase(context.engine, result.surplus) > limits.noiseLimit) {
-        result.proposal = ControllerProposal{
-            controllerFor(context.engine, context.db, result.flow, result.requirement), result.requirement};
+        const std::optional<SizedController> sized =
+            controllerFor(context.engine, context.db, result.flow, result.requirement, litresPerSecond,
+                          context.relativeDensity, limits.controllerMaxDp);
+        result.proposal = ControllerProposal{sized ? std::optional(sized->controller) : std::nullopt,
+                                             result.requirement, sized ? sized->minimumDrop : 0.0f};
         result.warnings.push_back(SystemWarning::ControllerProposed);
+    }
+}
+
+// The heads the proposals and one size up of the index branch's controller
+// would give: each a change of the branches' least foot drops.
+void judgeControllers(SystemResult& result, const std::vector<BranchDemand>& demands)
+{
+    std::vector<BranchDemand> proposed = demands;
+    bool anyProposal = false;
+    for (std::size_t j = 0; j < result.branches.size(); ++j)
+        if (const std::optional<ControllerProposal>& proposal = result.branches[j].proposal;
+            proposal && proposal->controller) {
+            proposed[j].footMinimum = proposal->minimumDrop;
+            anyProposal = true;
+        }
+    if (anyProposal)
+        result.pumpHeadWithProposals = systemHeads(result.plantLoss, proposed).pumpHead;
+
+    if (!result.complete || result.branches.empty())
+        return;
+    SystemBranchResult& index = result.branches[result.indexBranch];
+    if (!index.foot.controller || !index.foot.controller->oneSizeUp)
+        return;
+    std::vector<BranchDemand> larger = demands;
+    larger[result.indexBranch].footMinimum = index.foot.controller->oneSizeUpDrop;
+    const float saving = result.pumpHead - systemHeads(result.plantLoss, larger).pumpHead;
+    if (saving > 0.0f) {
+        index.foot.controller->oneSizeUpSaving = saving;
+        index.warnings.push_back(SystemWarning::OneSizeUpLowersHead);
     }
 }
 
@@ -116,7 +169,8 @@ void sizeFootAtDuty(Context& context, const HydraulicLimits& limits, SystemBranc
 SystemResult balanceSystem(const AppState& state, ProductDb& db, const HydronicSystem& system)
 {
     const HydraulicLimits& limits = system.settings.limits;
-    Context context{engineSettingsOf(state), db, staticValveRows(db), pipeFluidOf(state, limits.fluidTemperature)};
+    Context context{engineSettingsOf(state), db, staticValveRows(db), pipeFluidOf(state, limits.fluidTemperature),
+                    limits};
     context.relativeDensity = hydraulicFactors(context.engine).value_or(HydraulicFactors{}).relativeDensity;
     context.minimumStatic = pressureFromBase(context.engine, limits.minimumStaticDp);
 
@@ -152,6 +206,8 @@ SystemResult balanceSystem(const AppState& state, ProductDb& db, const HydronicS
         sizeMain(context, input.main, mainFlow[j], branch, complete);
         if (branch.mainSection && branch.mainSection->velocity > limits.velocityLimit)
             branch.warnings.push_back(SystemWarning::MainVelocityAboveLimit);
+        if (branch.mainSection && branch.mainSection->pressureGradient > limits.gradientLimit)
+            branch.warnings.push_back(SystemWarning::MainGradientAboveLimit);
         sizeFootMinimum(context, input.foot, branchFlow[j], branch, complete);
         demands[j] = BranchDemand{branch.mainLoss, branch.requirement, branch.foot.minimumDrop};
         if (!complete)
@@ -170,8 +226,9 @@ SystemResult balanceSystem(const AppState& state, ProductDb& db, const HydronicS
         const SystemBranch& input = system.branches[j];
         branch.branch =
             finishBranch(state, db, input.branch, std::move(prepared[j]), feedOf(input, branch).availableHead);
-        sizeFootAtDuty(context, limits, branch);
+        sizeFootAtDuty(context, branchFlow[j], branch);
     }
+    judgeControllers(result, demands);
     return result;
 }
 

@@ -23,11 +23,22 @@ enum class SystemWarning : std::int32_t {
     ControllerProposed = 5,     // the surplus is above the noise limit without a controller
     BranchIncomplete = 6,       // the branch's own head is incomplete
     ControllerBelowRange = 7,   // the controller runs below 30 % of its q_max
+    ControllerAboveBudget = 8,  // no controller of the kind keeps its least drop within the budget
+    MainGradientAboveLimit = 9, // the main section's pressure gradient exceeds the limit
+    OneSizeUpLowersHead = 10,   // the index branch's controller sets the pump head; one size up lowers it
 };
 
-// Below this share of its q_max a differential pressure controller hardly
-// controls at part load.
-inline constexpr float kControllerLeastShare = 0.3f;
+// A controller as the system chose it; its least drops in the unit in force.
+struct ChosenController {
+    DpcvRow product;
+    float share = 0.0f; // the branch flow over its q_max
+    std::optional<DpcvRow> oneSizeUp;
+    float oneSizeUpDrop = 0.0f;
+    // How much one size up would lower the system's pump head: only the
+    // index branch's controller sets the head, and only while no other
+    // branch would take its place.
+    float oneSizeUpSaving = 0.0f;
+};
 
 // The device at a branch's foot as sized; pressures in the unit in force.
 struct FootResult {
@@ -35,16 +46,16 @@ struct FootResult {
     float minimumDrop = 0.0f; // its least drop at the branch flow, in the pump head
     float drop = 0.0f;        // what it takes at the duty: the branch's surplus
     BranchValve valve;        // a static valve, as the engine sized it
-    std::optional<DpcvRow> controller;
+    std::optional<ChosenController> controller;
     float setpoint = 0.0f;    // a controller's: the branch's requirement
-    float share = 0.0f;       // a controller's: the branch flow over its q_max
 };
 
 // A controller that would take a branch's surplus: the product (none when
-// no controller covers the branch) and its setpoint.
+// no controller covers the branch), its setpoint and its least drop.
 struct ControllerProposal {
-    std::optional<DpcvRow> controller;
+    std::optional<ChosenController> controller;
     float setpoint = 0.0f;
+    float minimumDrop = 0.0f;
 };
 
 // One branch as the system feeds it; flows and pressures in the units in force.
@@ -68,6 +79,8 @@ struct SystemResult {
     std::vector<SystemBranchResult> branches;
     float plantLoss = 0.0f;
     float pumpHead = 0.0f;  // the duty point's head
+    // The head were every proposed controller fitted; none without a proposal.
+    std::optional<float> pumpHeadWithProposals;
     float totalFlow = 0.0f; // the duty point's flow
     std::size_t indexBranch = 0;
     // The head holds every branch's requirement and every foot device's
@@ -78,7 +91,8 @@ struct SystemResult {
 
 // Balances every branch on its own (its requirement), sizes the foot
 // devices on the engine at the branch flow (a static valve at its least
-// drop, a controller for the requirement as setpoint), computes the main's
+// drop, a controller for the requirement as setpoint by chooseController
+// within the limits' budget), computes the main's
 // losses at the flow of the branches beyond each section, then the pump
 // head and each take-off's pressure; a branch without a foot device is
 // balanced again at that pressure, and each static foot valve is sized for

@@ -48,9 +48,8 @@ struct Product {
 
 Product productOf(const CellInput& in)
 {
-    if (in.result.foot.controller)
-        return {in.result.foot.controller->model, in.result.foot.controller->nominalSize,
-                in.result.foot.controller->technicalCode};
+    if (const std::optional<ChosenController>& controller = in.result.foot.controller)
+        return {controller->product.model, controller->product.nominalSize, controller->product.technicalCode};
     if (isStaticValve(in))
         return {in.result.foot.valve.model, in.result.foot.valve.nominalSize, in.result.foot.valve.technicalCode};
     return {};
@@ -88,7 +87,7 @@ const std::array<Column, 16> kColumns{{
      [](const CellInput& in) { return hasDevice(in) ? Figure(in.result.foot.minimumDrop) : std::nullopt; }},
     {"controller_share_percent", kControllerShare, UnitOf::None, nullptr,
      [](const CellInput& in) {
-         return in.result.foot.controller ? Figure(in.result.foot.share * 100.0f) : std::nullopt;
+         return in.result.foot.controller ? Figure(in.result.foot.controller->share * 100.0f) : std::nullopt;
      }},
     {"warnings", branch_text::kWarnings, UnitOf::None, warningsOf},
 }};
@@ -102,6 +101,23 @@ std::u16string pressureText(const AppState& state, float value)
 std::u16string text(int language, int id)
 {
     return std::u16string(TextTable::text(language, id));
+}
+
+std::u16string productText(const DpcvRow& row)
+{
+    return utf8ToUtf16(row.model + " " + row.nominalSize + " " + row.technicalCode);
+}
+
+// One size up of the index branch's controller, its least drop and the
+// pump head it would save.
+std::u16string oneSizeUpText(const AppState& state, const SystemBranchResult& branch)
+{
+    if (!branch.foot.controller || !branch.foot.controller->oneSizeUp)
+        return {};
+    const ChosenController& controller = *branch.foot.controller;
+    return formatText(text(state.languageIndex, kOneSizeUpLowersHead),
+                      {productText(*controller.oneSizeUp), pressureText(state, controller.oneSizeUpDrop),
+                       pressureText(state, controller.oneSizeUpSaving)});
 }
 
 } // namespace
@@ -132,15 +148,23 @@ std::u16string systemWarningText(const AppState& state, SystemWarning warning, c
                           {pressureText(state, pressureFromBase(state, settings.limits.noiseLimit))});
     case SystemWarning::BranchIncomplete: return text(language, kBranchIncomplete);
     case SystemWarning::ControllerBelowRange:
-        return formatText(text(language, kControllerBelowRange), {resultNumber(branch.foot.share * 100.0f) + u"\u00A0%"});
+        return formatText(text(language, kControllerBelowRange),
+                          {resultNumber(branch.foot.controller ? branch.foot.controller->share * 100.0f : 0.0f) +
+                           u"\u00A0%"});
+    case SystemWarning::ControllerAboveBudget:
+        return formatText(text(language, kControllerAboveBudget),
+                          {pressureText(state, branch.foot.minimumDrop),
+                           pressureText(state, pressureFromBase(state, settings.limits.controllerMaxDp))});
+    case SystemWarning::MainGradientAboveLimit:
+        return formatText(text(language, branch_text::kGradientAboveLimit),
+                          {resultNumber(settings.limits.gradientLimit)});
+    case SystemWarning::OneSizeUpLowersHead: return oneSizeUpText(state, branch);
     case SystemWarning::ControllerProposed: break;
     }
     if (!branch.proposal || !branch.proposal->controller)
         return text(language, kNoController);
-    const DpcvRow& row = *branch.proposal->controller;
     return formatText(text(language, kControllerProposed),
-                      {utf8ToUtf16(row.model + " " + row.nominalSize + " " + row.technicalCode),
-                       pressureText(state, branch.proposal->setpoint)});
+                      {productText(branch.proposal->controller->product), pressureText(state, branch.proposal->setpoint)});
 }
 
 SystemResultTexts systemResultTexts(const AppState& state, const HydronicSystem& system, const SystemResult& result)
@@ -163,5 +187,9 @@ SystemResultTexts systemResultTexts(const AppState& state, const HydronicSystem&
     texts.plantLossCaption = captionWithUnit(state.languageIndex, kPlantLoss, pressureUnitLabel(state));
     texts.plantLossValue = resultNumber(result.plantLoss);
     texts.plantLoss = result.plantLoss;
+    if (result.pumpHeadWithProposals && result.complete) {
+        texts.withProposalsCaption = captionWithUnit(state.languageIndex, kPumpHeadWithProposals, pressureUnitLabel(state));
+        texts.withProposalsValue = resultNumber(*result.pumpHeadWithProposals);
+    }
     return texts;
 }

@@ -15,6 +15,9 @@ struct SystemResultTexts : BalanceTexts {
     std::u16string plantLossCaption;
     std::u16string plantLossValue;
     float plantLoss = 0.0f;
+    // The head were the proposed controllers fitted; both empty without one.
+    std::u16string withProposalsCaption;
+    std::u16string withProposalsValue;
 };
 
 SystemResultTexts systemResultTexts(const AppState& state, const HydronicSystem& system, const SystemResult& result);

@@ -1,5 +1,6 @@
 #include "system/system_section_texts.h"
 
+#include "branch/branch_result_texts.h"
 #include "branch/branch_text_ids.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
@@ -7,6 +8,7 @@
 #include "system/system_text_ids.h"
 
 #include <array>
+#include <string_view>
 
 namespace {
 
@@ -29,7 +31,7 @@ std::u16string nameOf(const SectionInput& in)
 
 using Column = ResultColumn<SectionInput>;
 
-const std::array<Column, 5> kColumns{{
+const std::array<Column, 7> kColumns{{
     {"section", system_text::kSection, UnitOf::None, nameOf},
     {"flow", branch_text::kSectionFlow, UnitOf::Flow, nullptr,
      [](const SectionInput& in) { return std::optional<float>(in.section.flow); }},
@@ -41,9 +43,19 @@ const std::array<Column, 5> kColumns{{
      [](const SectionInput& in) {
          return in.section.computed ? std::optional<float>(in.section.computed->pressureGradient) : std::nullopt;
      }},
+    {"suggested_size", branch_text::kSuggestedSize, UnitOf::None,
+     [](const SectionInput& in) { return suggestedSizeText(in.section.computed); }},
+    {"suggested_inner_diameter_mm", branch_text::kSuggestedDiameter, UnitOf::None, nullptr,
+     [](const SectionInput& in) { return suggestedDiameter(in.section.computed); }},
     {"loss", branch_text::kSectionLoss, UnitOf::Pressure, nullptr,
      [](const SectionInput& in) { return std::optional<float>(in.section.loss); }},
 }};
+
+// The suggestions' columns, shown with a series to suggest from.
+bool isSuggestion(const Column& column)
+{
+    return std::string_view(column.key).rfind("suggested_", 0) == 0;
+}
 
 } // namespace
 
@@ -55,7 +67,8 @@ BalanceTexts systemSectionTexts(const AppState& state, const HydronicSystem& sys
         inputs.push_back({state, system, section});
     std::vector<const Column*> columns;
     for (const Column& column : kColumns)
-        columns.push_back(&column);
+        if (system.settings.limits.pipeSeries != PipeSeries::None || !isSuggestion(column))
+            columns.push_back(&column);
     BalanceTexts texts;
     fillResultTable(texts, state, columns, inputs);
     return texts;

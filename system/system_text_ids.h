@@ -32,6 +32,9 @@ inline constexpr int kSection = 267;
 inline constexpr int kLeastDpFootDevice = 284;     // "%s": the unit
 inline constexpr int kControllerShare = 285;       // the branch flow in % of the controller's q_max
 inline constexpr int kControllerBelowRange = 286;  // "%s": the share
+inline constexpr int kControllerAboveBudget = 299; // "%s", "%s": the least drop, the budget
+inline constexpr int kOneSizeUpLowersHead = 300;   // "%s", "%s", "%s": product, its least drop, the saving
+inline constexpr int kPumpHeadWithProposals = 301; // "%s": the unit
 inline constexpr int kMainTo = 268;                // "%s": the branch's number and name
 inline constexpr int kReturnFrom = 269;            // "%s": the circuit's number and designation
 

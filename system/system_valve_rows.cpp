@@ -32,7 +32,7 @@ void addFootDevice(std::vector<ProjectRow>& rows, const AppState& state, const s
         break;
     case FootDevice::Controller:
         if (foot.controller)
-            rows.push_back(controllerRow(state, *foot.controller, branch.flow, foot.setpoint, name));
+            rows.push_back(controllerRow(state, foot.controller->product, branch.flow, foot.setpoint, name));
         break;
     case FootDevice::None: break;
     }

@@ -67,7 +67,9 @@ TEST_F(BranchPipes, WorkedExampleWithPipeSections)
         EXPECT_NEAR(c.minimumValveDp, expected[i].minimum, 1e-4f);
         EXPECT_NEAR(c.valveDp, expected[i].valveDp, 2e-3f);
         EXPECT_TRUE(c.valve.found);
-        EXPECT_TRUE(c.warnings.empty());
+        // Every section is steeper than 150 Pa/m (237.9, 203.8 and 337.9).
+        EXPECT_EQ(c.warnings, std::vector<BranchWarning>{BranchWarning::GradientAboveLimit});
+        EXPECT_FALSE(c.section->suggested);
     }
     // C3 at 5.0625 kPa needs Kv 18 / 2.25 = 8: AQ-025 fully open, presetting 8.
     EXPECT_NEAR(result.circuits[2].valve.presetting, 8.0f, 1e-5f);
@@ -79,6 +81,19 @@ TEST_F(BranchPipes, WorkedExampleWithPipeSections)
     for (std::size_t i = 0; i < 3; ++i)
         EXPECT_GT(cooler.circuits[i].riserLoss, result.circuits[i].riserLoss) << i;
     EXPECT_GT(cooler.pumpHead, result.pumpHead);
+
+    // From the steel series at 60 C, within 1 m/s and 150 Pa/m: 1.3 l/s in
+    // DN 50 (0.587 m/s, 72.5 Pa/m; DN 40 has 237.9), 0.8 l/s in DN 40
+    // (0.580 m/s, 95.3 Pa/m; DN 32 has 203.8), 0.5 l/s in DN 32 (0.491 m/s,
+    // 84.6 Pa/m; DN 25 has 337.9).
+    branch.settings.limits.fluidTemperature = 60.0f;
+    branch.settings.limits.pipeSeries = PipeSeries::Steel;
+    const BranchResult suggested = balanceBranch(state, db, branch);
+    const std::string sizes[] = {"DN 50", "DN 40", "DN 32"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(suggested.circuits[i].section && suggested.circuits[i].section->suggested) << i;
+        EXPECT_EQ(suggested.circuits[i].section->suggested->name, sizes[i]);
+    }
 }
 
 // Circuits (riser loss, circuit loss, flow), all fixed-orifice, kPa and l/s:
@@ -154,7 +169,8 @@ TEST_F(BranchPipes, ControlValvesAddTheirDropAndShowTheirAuthority)
     ASSERT_TRUE(result.circuits[0].authority && result.circuits[1].authority);
     EXPECT_NEAR(*result.circuits[0].authority, 0.5735f, 1e-4f);
     EXPECT_NEAR(*result.circuits[1].authority, 0.0973f, 1e-4f);
-    EXPECT_TRUE(result.circuits[0].warnings.empty());
+    // 20.25 kPa is above the 20 kPa a control valve should take at most.
+    EXPECT_EQ(result.circuits[0].warnings, std::vector<BranchWarning>{BranchWarning::ControlValveAboveLimit});
     EXPECT_EQ(result.circuits[1].warnings,
               (std::vector<BranchWarning>{BranchWarning::LowAuthority, BranchWarning::NoiseRisk}));
     EXPECT_NEAR(result.circuits[1].valveDp, 25.0725f, 1e-4f);

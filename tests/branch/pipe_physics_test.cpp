@@ -7,6 +7,7 @@
 #include "branch/friction_factor.h"
 #include "branch/glycol_properties.h"
 #include "branch/pipe_section_loss.h"
+#include "branch/pipe_series.h"
 #include "branch/water_properties.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,68 @@ TEST(GlycolProperties, FromTheHandbooksTableEvery5KelvinAndLinearlyBetween)
         EXPECT_FALSE(ethyleneGlycolAt(1, outside)) << outside;
     EXPECT_FALSE(ethyleneGlycolAt(0, 20.0));
     EXPECT_FALSE(ethyleneGlycolAt(6, 20.0));
+}
+
+struct SuggestionCase {
+    const char* name;
+    PipeSeries series;
+    double litresPerSecond;
+    float velocityLimit;
+    float gradientLimit;
+    const char* size; // none where no size suits
+    float innerDiameterMm;
+};
+
+// Water at 60 C (983.20 kg/m3, 0.4740 mm2/s), R = lambda / d rho w^2 / 2:
+// - steel (k 0.045 mm), 1.3 l/s: DN 40 (41.9 mm) w 0.9428, Re 83341,
+//   lambda 0.02281, R 237.9 Pa/m; DN 50 (53.1 mm) w 0.5870, Re 65763,
+//   lambda 0.02272, R 72.5;
+// - steel, 0.5 l/s: DN 25 (27.3 mm) w 0.8542, R 337.9; DN 32 w 0.4912, R 84.6;
+// - copper (k 0.0015 mm), 0.3 l/s: 28x1,5 (25 mm) w 0.6112, Re 32234,
+//   lambda 0.02326, R 170.8; 35x1,5 (32 mm) w 0.3730, R 52.6;
+// - multilayer (k 0.007 mm), 0.3 l/s: 26x3 (20 mm) w 0.9549, R 515.6;
+//   32x3 (26 mm) w 0.5650, Re 30994, lambda 0.02403, R 145.1.
+TEST(PipeSeries, SuggestsTheSmallestSizeWithinTheVelocityAndTheGradientLimit)
+{
+    const SuggestionCase cases[] = {
+        {"steel, the gradient decides", PipeSeries::Steel, 1.3, 1.0f, 150.0f, "DN 50", 53.1f},
+        {"steel, a looser gradient", PipeSeries::Steel, 0.5, 1.0f, 400.0f, "DN 25", 27.3f},
+        {"steel, the velocity decides", PipeSeries::Steel, 0.5, 0.8f, 400.0f, "DN 32", 36.0f},
+        {"copper", PipeSeries::Copper, 0.3, 1.0f, 150.0f, "35x1,5", 32.0f},
+        {"copper at 171 Pa/m", PipeSeries::Copper, 0.3, 1.0f, 171.0f, "28x1,5", 25.0f},
+        {"multilayer", PipeSeries::Multilayer, 0.3, 1.0f, 150.0f, "32x3", 26.0f},
+        {"beyond the largest copper tube", PipeSeries::Copper, 20.0, 1.0f, 150.0f, nullptr, 0.0f},
+        {"no series", PipeSeries::None, 0.3, 1.0f, 150.0f, nullptr, 0.0f},
+    };
+    const FluidProperties water = *waterAt(60.0);
+    for (const SuggestionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        HydraulicLimits limits;
+        limits.pipeSeries = c.series;
+        limits.velocityLimit = c.velocityLimit;
+        limits.gradientLimit = c.gradientLimit;
+        const std::optional<PipeSize> size = suggestedPipe(limits, c.litresPerSecond, water);
+        ASSERT_EQ(size.has_value(), c.size != nullptr);
+        if (size) {
+            EXPECT_STREQ(size->name, c.size);
+            EXPECT_FLOAT_EQ(size->innerDiameterMm, c.innerDiameterMm);
+        }
+    }
+    // The gradients themselves, of a metre of the copper and multilayer pipes.
+    const struct {
+        PipeSection pipe;
+        double gradient;
+    } gradients[] = {{{1.0f, 25.0f, 0.0015f, 0.0f}, 170.8}, {{1.0f, 26.0f, 0.007f, 0.0f}, 145.1}};
+    for (const auto& g : gradients)
+        EXPECT_NEAR(pipeSectionLoss(g.pipe, 0.3, water).gradientPaPerM, g.gradient, 0.1);
+}
+
+TEST(PipeSeries, WordsOfTheCommandLine)
+{
+    for (const PipeSeries series : {PipeSeries::None, PipeSeries::Steel, PipeSeries::Copper, PipeSeries::Multilayer})
+        EXPECT_EQ(pipeSeriesOfWord(pipeSeriesWord(series)), series);
+    EXPECT_EQ(pipeSeriesWord(PipeSeries::Multilayer), "multilayer");
+    EXPECT_FALSE(pipeSeriesOfWord("Steel"));
 }
 
 struct FrictionCase {

@@ -9,10 +9,6 @@ namespace {
 using Kind = BranchValveKind;
 using BalanceSystem = SystemTest;
 
-bool has(const std::vector<SystemWarning>& warnings, SystemWarning warning)
-{
-    return std::find(warnings.begin(), warnings.end(), warning) != warnings.end();
-}
 
 // Worked by hand, kPa and l/s, water, static minimum 3 kPa; every circuit
 // has the variable orifice AN-020 (Kv 0.5 to 4), fully open it takes
@@ -93,12 +89,12 @@ TEST_F(BalanceSystem, WorkedExampleWithAControllerAndAReverseReturn)
         EXPECT_TRUE(std::count(circuit.warnings.begin(), circuit.warnings.end(), BranchWarning::NoiseRisk));
     EXPECT_EQ(a.warnings, std::vector<SystemWarning>{SystemWarning::ControllerProposed});
     ASSERT_TRUE(a.proposal && a.proposal->controller);
-    EXPECT_EQ(a.proposal->controller->technicalCode, "AS-040-01");
+    EXPECT_EQ(a.proposal->controller->product.technicalCode, "AS-040-01");
     EXPECT_NEAR(a.proposal->setpoint, 16.29f, 2e-3f);
 
     const SystemBranchResult& b = result.branches[1];
     ASSERT_TRUE(b.foot.controller);
-    EXPECT_EQ(b.foot.controller->technicalCode, "AS-040-03");
+    EXPECT_EQ(b.foot.controller->product.technicalCode, "AS-040-03");
     EXPECT_NEAR(b.foot.setpoint, 30.96f, 2e-3f);
     EXPECT_NEAR(b.branch.pumpHead, 30.96f, 2e-3f);
     EXPECT_NEAR(b.branch.circuits[0].valveDp, 30.96f - 1.5f - 12, 2e-3f);
@@ -142,7 +138,7 @@ TEST_F(BalanceSystem, AFootDeviceTheCatalogueLacksMakesTheResultIncomplete)
         const SystemResult result = balanceSystem(state, db, system);
         EXPECT_FALSE(result.complete);
         EXPECT_EQ(result.incomplete, std::vector<std::size_t>{1});
-        EXPECT_TRUE(has(result.branches[1].warnings, c.warning));
+        EXPECT_TRUE(hasWarning(result.branches[1].warnings, c.warning));
     }
 }
 
@@ -161,12 +157,12 @@ TEST_F(BalanceSystem, AControllerFarBelowItsMaximumFlowIsTold)
     const SystemResult result = balanceSystem(state, db, system);
     ASSERT_TRUE(result.complete);
     const FootResult& low = result.branches[0].foot;
-    EXPECT_EQ(low.controller->technicalCode, "AS-040-01");
-    EXPECT_NEAR(low.share, 0.24194f, 1e-4f);
+    EXPECT_EQ(low.controller->product.technicalCode, "AS-040-01");
+    EXPECT_NEAR(low.controller->share, 0.24194f, 1e-4f);
     EXPECT_NEAR(low.minimumDrop, 1.1707f, 1e-3f);
-    EXPECT_TRUE(has(result.branches[0].warnings, SystemWarning::ControllerBelowRange));
-    EXPECT_NEAR(result.branches[1].foot.share, 0.64516f, 1e-4f);
-    EXPECT_FALSE(has(result.branches[1].warnings, SystemWarning::ControllerBelowRange));
+    EXPECT_TRUE(hasWarning(result.branches[0].warnings, SystemWarning::ControllerBelowRange));
+    EXPECT_NEAR(result.branches[1].foot.controller->share, 0.64516f, 1e-4f);
+    EXPECT_FALSE(hasWarning(result.branches[1].warnings, SystemWarning::ControllerBelowRange));
 
     const SystemResultTexts texts = systemResultTexts(state, system, result);
     const auto column = [&texts](const std::string& key) {
@@ -198,8 +194,8 @@ TEST_F(BalanceSystem, TheMainsPipesCarryTheBranchesBeyondThem)
     EXPECT_NEAR(result.branches[0].mainSection->flow, 0.8f, 1e-6f);
     EXPECT_NEAR(result.branches[0].mainSection->velocity, 0.786f, 1e-3f);
     EXPECT_NEAR(result.branches[1].mainSection->velocity, 0.295f, 1e-3f);
-    EXPECT_TRUE(has(result.branches[0].warnings, SystemWarning::MainVelocityAboveLimit));
-    EXPECT_FALSE(has(result.branches[1].warnings, SystemWarning::MainVelocityAboveLimit));
+    EXPECT_TRUE(hasWarning(result.branches[0].warnings, SystemWarning::MainVelocityAboveLimit));
+    EXPECT_FALSE(hasWarning(result.branches[1].warnings, SystemWarning::MainVelocityAboveLimit));
     EXPECT_GT(result.branches[0].mainLoss, result.branches[1].mainLoss);
 
     // Beyond its range of temperatures no fluid is known for the pipes.

@@ -13,6 +13,9 @@
 // - Arvelo Statra-B DN 50, 0.2 to 2 l/s, 10 to 60 kPa: AB-050-04.
 std::string systemCatalogue();
 
+// Whether a branch was told the warning.
+bool hasWarning(const std::vector<SystemWarning>& warnings, SystemWarning warning);
+
 // A started program on that catalogue with flows in l/s and pressures in kPa.
 class SystemTest : public BranchTest {
 protected:

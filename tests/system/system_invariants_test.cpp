@@ -59,20 +59,18 @@ void expectSameValve(const BranchValve& actual, const BranchValve& expected)
     EXPECT_FLOAT_EQ(actual.kvAtSetting, expected.kvAtSetting);
 }
 
-// The controller the main window's controller sizing chooses for (Q, dP).
-std::optional<std::string> engineController(const AppState& state, ProductDb& db, float flow, float setpoint)
+// A controller's flow range holds the branch's flow and its setting range
+// the setpoint.
+void expectHolds(const ChosenController& controller, float flow, float setpoint)
 {
-    AppState engine = engineSettingsOf(state);
-    selectDpcv(engine, db, flow, setpoint, std::nullopt);
-    if (engine.dpcvFound == 0 || !engine.dpcvChosen)
-        return std::nullopt;
-    return engine.dpcvRows[*engine.dpcvChosen].technicalCode;
+    const DpcvRow& row = controller.product;
+    EXPECT_LE(row.qMin, flow);
+    EXPECT_GE(row.qMax, flow);
+    EXPECT_LE(row.dpMin, setpoint);
+    EXPECT_GE(row.dpMax, setpoint);
+    EXPECT_NEAR(controller.share, flow / row.qMax, 1e-6f);
 }
 
-std::optional<std::string> codeOf(const std::optional<DpcvRow>& row)
-{
-    return row ? std::optional<std::string>(row->technicalCode) : std::nullopt;
-}
 
 TEST_F(SystemInvariants, HoldOnRandomSystems)
 {
@@ -118,12 +116,16 @@ TEST_F(SystemInvariants, HoldOnRandomSystems)
                                                                               : Kind::VariableOrifice;
                 expectSameValve(b.foot.valve, staticValveAt(engine, db, kind, b.flow, b.surplus));
             }
-            if (input.foot == FootDevice::Controller) {
-                EXPECT_EQ(codeOf(b.foot.controller), engineController(state, db, b.flow, b.requirement));
+            // A controller holds the branch's flow and setpoint, and stays
+            // within the budget at 30 % of its range or more, unless told.
+            if (b.foot.controller) {
+                expectHolds(*b.foot.controller, b.flow, b.requirement);
+                EXPECT_TRUE((b.foot.minimumDrop <= kDefaultControllerMaxDp && b.foot.controller->share >= 0.3f) ||
+                            hasWarning(b.warnings, SystemWarning::ControllerAboveBudget) ||
+                            hasWarning(b.warnings, SystemWarning::ControllerBelowRange));
             }
-            if (b.proposal) {
-                EXPECT_EQ(codeOf(b.proposal->controller), engineController(state, db, b.flow, b.requirement));
-            }
+            if (b.proposal && b.proposal->controller)
+                expectHolds(*b.proposal->controller, b.flow, b.requirement);
             EXPECT_EQ(b.proposal.has_value(), input.foot != FootDevice::Controller && b.surplus > 25.0f);
         }
         if (result.complete) {

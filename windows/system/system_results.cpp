@@ -114,7 +114,10 @@ void SystemWindow::showResults()
         shown.emplace(ShownBalance{texts, result_->complete,
                                    texts.pumpHeadCaption + u": " + texts.pumpHeadValue + u"    " +
                                        texts.totalFlowCaption + u": " + texts.totalFlowValue + u"    " +
-                                       texts.plantLossCaption + u": " + texts.plantLossValue,
+                                       texts.plantLossCaption + u": " + texts.plantLossValue +
+                                       (texts.withProposalsValue.empty()
+                                            ? std::u16string()
+                                            : u"    " + texts.withProposalsCaption + u": " + texts.withProposalsValue),
                                    [this] { return systemChartSvg(state_, balanced_, *result_); }, table,
                                    view_ != kSectionsView});
     c[kPrintReportButton].enabled = result_.has_value();

@@ -118,7 +118,8 @@ TEST_F(BranchDesignWindow, PipeSectionsShowTheirFlowVelocityAndLoss)
         EXPECT_EQ(result(i, u"Section flow (l/s)"), expected[i].flow) << i;
         EXPECT_EQ(result(i, u"Velocity (m/s)"), expected[i].velocity) << i;
         EXPECT_EQ(result(i, u"Section loss (kPa)"), expected[i].loss) << i;
-        EXPECT_EQ(result(i, u"Warnings"), u"") << i;
+        // Each section is steeper than 150 Pa/m.
+        EXPECT_EQ(result(i, u"Warnings"), u"Pressure gradient above 150,00 Pa/m") << i;
     }
 
     // Above a limit of 0.9 m/s, C1's section (0.94 m/s) is warned of; at
@@ -128,15 +129,16 @@ TEST_F(BranchDesignWindow, PipeSectionsShowTheirFlowVelocityAndLoss)
     EXPECT_EQ(window->branch().settings.limits.velocityLimit, 0.9f);
     EXPECT_EQ(window->branch().settings.limits.fluidTemperature, 40.0f);
     window->onClick(kCalculateButton);
-    EXPECT_EQ(result(0, u"Warnings"), u"Velocity above 0,900 m/s");
-    EXPECT_EQ(result(1, u"Warnings"), u"");
+    EXPECT_EQ(result(0, u"Warnings"), u"Velocity above 0,900 m/s; Pressure gradient above 150,00 Pa/m");
+    EXPECT_EQ(result(1, u"Warnings"), u"Pressure gradient above 150,00 Pa/m");
     EXPECT_GT(window->result()->pumpHead, 28.42f);
 }
 
 // C1 of the worked example with a control valve of Kvs 4:
 //   dp_cv = (36 x 0.5 / 4)^2 = 20.25 kPa, C1 now the index circuit with
 //   H = 5.6312 + 10 + 20.25 + 5.0625 = 40.9437 kPa,
-//   a_1 = 20.25 / (40.9437 - 5.6312) = 0.5735, warned of below a limit of 0.6.
+//   a_1 = 20.25 / (40.9437 - 5.6312) = 0.5735, warned of below a limit of 0.6;
+//   and 20.25 kPa is more than the 20 kPa a control valve should take.
 TEST_F(BranchDesignWindow, AControlValveShowsItsDropAndAuthority)
 {
     typePipeExample();
@@ -146,7 +148,8 @@ TEST_F(BranchDesignWindow, AControlValveShowsItsDropAndAuthority)
     EXPECT_EQ(window->controls()[kPumpHeadLabel].text, u"Pump head (kPa): 40,94    Total flow (l/s): 1,30");
     EXPECT_EQ(result(0, u"dP control valve (kPa)"), u"20,25");
     EXPECT_EQ(result(0, u"Authority"), u"0,573");
-    EXPECT_EQ(result(0, u"Warnings"), u"Control valve authority below 0,600");
+    EXPECT_EQ(result(0, u"Warnings"), u"Pressure gradient above 150,00 Pa/m; Control valve authority below 0,600; "
+                                      u"Control valve takes more than 20,00 kPa");
     EXPECT_EQ(result(1, u"dP control valve (kPa)"), u"") << "no control valve";
 }
 

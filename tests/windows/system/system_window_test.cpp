@@ -129,7 +129,8 @@ TEST_F(SystemWindowTest, CalculateShowsTheDutyPointTheIndexBranchAndEachFootDevi
 
     const ControlModel& c = window->controls();
     EXPECT_EQ(c.find(kPumpHeadLabel)->text,
-              u"Pump head (kPa): 56,28    Total flow (l/s): 1,30    Plant loss (kPa): 10,00");
+              u"Pump head (kPa): 56,28    Total flow (l/s): 1,30    Plant loss (kPa): 10,00    "
+              u"Pump head with the proposed controllers (kPa): 56,28");
     EXPECT_EQ(c.find(kIndexLabel)->text, u"Index branch: 2 B");
     EXPECT_EQ(c.find(kResultList)->selectedRow, 1);
     EXPECT_EQ(result(0, u"Foot device"), u"None");
