@@ -1,5 +1,6 @@
 #include "cli/branch_setting_options.h"
 
+#include "branch/pipe_series.h"
 #include "branch/water_properties.h"
 #include "data/argument_text.h"
 #include "data/ranged_number.h"
@@ -12,6 +13,12 @@ std::vector<CommandOption> branchSettingOptions(BranchSettingTexts& texts)
         {"--fluid-temperature", &texts.fluidTemperature, "Fluid temperature for the pipe sections, C, 0 to 100 (60)"},
         {"--velocity-limit", &texts.velocityLimit, "Velocity in a pipe section above which it warns, m/s (1)"},
         {"--authority-limit", &texts.authorityLimit, "Control valve authority below which it warns (0,25)"},
+        {"--control-valve-max-dp", &texts.controlValveMaxDp,
+         "Pressure drop of a control valve above which it warns, kPa (20)"},
+        {"--gradient-limit", &texts.gradientLimit,
+         "Pressure gradient of a pipe section above which it warns, Pa/m (150)"},
+        {"--pipe-series", &texts.pipeSeries,
+         "Series the pipe sections' sizes are suggested from: none, steel, copper or multilayer (none)"},
     };
 }
 
@@ -31,6 +38,8 @@ std::string checkedBranchSettings(const BranchSettingTexts& args, BranchSettings
         {"--fluid-temperature", args.fluidTemperature, NumberRange::Any, limits.fluidTemperature},
         {"--velocity-limit", args.velocityLimit, NumberRange::Positive, limits.velocityLimit},
         {"--authority-limit", args.authorityLimit, NumberRange::Positive, limits.authorityLimit},
+        {"--control-valve-max-dp", args.controlValveMaxDp, NumberRange::Positive, limits.controlValveMaxDp},
+        {"--gradient-limit", args.gradientLimit, NumberRange::Positive, limits.gradientLimit},
     };
     for (const auto& number : numbers)
         if (std::string error = rangedNumber(number.option, trimmedText(number.text), number.range, number.value);
@@ -44,6 +53,10 @@ std::string checkedBranchSettings(const BranchSettingTexts& args, BranchSettings
                "' is outside 0 to 100 C, the range of the fluid tables";
     if (limits.authorityLimit >= 1.0f)
         return "--authority-limit '" + args.authorityLimit + "' must be below 1";
+    const std::optional<PipeSeries> series = pipeSeriesOfWord(trimmedText(args.pipeSeries));
+    if (!series)
+        return "--pipe-series '" + args.pipeSeries + "' is not none, steel, copper or multilayer";
+    limits.pipeSeries = *series;
     return {};
 }
 

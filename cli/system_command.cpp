@@ -52,6 +52,7 @@ building's water circuit, as arvelo-size branch --help lists them. --out and
 struct Arguments : BalanceArguments {
     BranchSettingTexts branch;
     std::string plantLoss = "0";
+    std::string controllerMaxDp = "10";
 };
 
 CommandLine commandLine(Arguments& args)
@@ -70,6 +71,8 @@ CommandLine commandLine(Arguments& args)
         line.options.insert(line.options.end(), options.begin(), options.end());
     line.options.push_back(
         {"--plant-loss", &args.plantLoss, "Loss of the plant (boiler or chiller, its valves), kPa (0)"});
+    line.options.push_back({"--controller-max-dp", &args.controllerMaxDp,
+                            "Least drop a differential pressure controller may take at the branch flow, kPa (10)"});
     line.options.push_back({"--name", &args.branch.name, "Name of the system"});
     return line;
 }
@@ -84,7 +87,8 @@ std::string checkedSettings(const Arguments& args, BranchSettings& branch, Syste
         return error;
     system.name = branch.name;
     system.limits = branch.limits;
-    return {};
+    return rangedNumber("--controller-max-dp", trimmedText(args.controllerMaxDp), NumberRange::Positive,
+                        system.limits.controllerMaxDp);
 }
 
 std::vector<std::pair<std::u16string, std::u16string>> summaryOf(const SystemResultTexts& texts)

@@ -42,6 +42,14 @@ inline constexpr const char* kBranchHeatLoadColumns = "ALTER TABLE rami_circuiti
                                                       "ALTER TABLE rami_circuiti ADD COLUMN t_ritorno REAL;\n"
                                                       "ALTER TABLE rami_circuiti ADD COLUMN mu_temperatura TEXT;\n";
 
+// The limits the sizing of pipes and control valves is judged against: a
+// control valve's largest drop (kPa), a pipe's gradient (Pa/m) and the pipe
+// series sizes are suggested from (PipeSeries by number); NULL in a file
+// written before them and read as the defaults.
+inline constexpr const char* kBranchSizingColumns = "ALTER TABLE rami ADD COLUMN limite_dp_regolazione REAL;\n"
+                                                    "ALTER TABLE rami ADD COLUMN limite_gradiente REAL;\n"
+                                                    "ALTER TABLE rami ADD COLUMN serie_tubi INTEGER;\n";
+
 // The pipe sections' and control valves' columns, for files whose tables
 // predate them.
 inline constexpr const char* kBranchPipeColumns = "ALTER TABLE rami ADD COLUMN temperatura_fluido REAL;\n"

@@ -50,10 +50,15 @@ bool BranchStore::ensureTables()
     if (!db_ || !run(kBranchSchema, "Branch_Tables"))
         return false;
     // Each group of later columns, by the first of its columns.
-    const std::pair<const char*, const char*> later[] = {{"potenza", kBranchHeatLoadColumns},
-                                                         {"lunghezza_tubo", kBranchPipeColumns}};
-    for (const auto& [column, statements] : later)
-        if (!addOnce("rami_circuiti", column, statements, "Branch_Tables"))
+    const struct {
+        const char* table;
+        const char* column;
+        const char* statements;
+    } later[] = {{"rami_circuiti", "potenza", kBranchHeatLoadColumns},
+                 {"rami_circuiti", "lunghezza_tubo", kBranchPipeColumns},
+                 {"rami", "limite_gradiente", kBranchSizingColumns}};
+    for (const auto& group : later)
+        if (!addOnce(group.table, group.column, group.statements, "Branch_Tables"))
             return false;
     // The systems' tables come with the branches they name, so that a
     // branch deleted always leaves its systems knowing it.
@@ -76,18 +81,23 @@ std::optional<Branch> BranchStore::open(const std::string& name)
     sqlite3_int64 id = 0;
     {
         const Statement head = prepare("SELECT id, dp_min_statica, limite_rumore, temperatura_fluido, limite_velocita,"
-                                       " limite_autorita FROM rami WHERE nome = ?1",
+                                       " limite_autorita, limite_dp_regolazione, limite_gradiente, serie_tubi"
+                                       " FROM rami WHERE nome = ?1",
                                        "Branch_Open");
         const std::optional<sqlite3_int64> found = stepToNamedRow(head, name);
         if (!found)
             return std::nullopt;
         id = *found;
-        branch.settings = {name,
-                           {columnFloat(head.get(), 1),
-                            columnFloat(head.get(), 2),
-                            columnOptional(head.get(), 3).value_or(kDefaultFluidTemperature),
-                            columnOptional(head.get(), 4).value_or(kDefaultVelocityLimit),
-                            columnOptional(head.get(), 5).value_or(kDefaultAuthorityLimit)}};
+        branch.settings.name = name;
+        HydraulicLimits& limits = branch.settings.limits;
+        limits.minimumStaticDp = columnFloat(head.get(), 1);
+        limits.noiseLimit = columnFloat(head.get(), 2);
+        limits.fluidTemperature = columnOptional(head.get(), 3).value_or(kDefaultFluidTemperature);
+        limits.velocityLimit = columnOptional(head.get(), 4).value_or(kDefaultVelocityLimit);
+        limits.authorityLimit = columnOptional(head.get(), 5).value_or(kDefaultAuthorityLimit);
+        limits.controlValveMaxDp = columnOptional(head.get(), 6).value_or(kDefaultControlValveMaxDp);
+        limits.gradientLimit = columnOptional(head.get(), 7).value_or(kDefaultGradientLimit);
+        limits.pipeSeries = columnPipeSeries(head.get(), 8);
     }
     const Statement rows = prepare("SELECT riferimento, portata, perdita_circuito, perdita_colonna, tipo,"
                                    " potenza, mu_potenza, t_mandata, t_ritorno, mu_temperatura,"
@@ -150,9 +160,11 @@ StoreResult BranchStore::save(const Branch& branch)
     return transaction("Branch_Save", [&] {
         const Statement head =
             prepare("INSERT INTO rami (nome, dp_min_statica, limite_rumore, temperatura_fluido, limite_velocita,"
-                    " limite_autorita) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
+                    " limite_autorita, limite_dp_regolazione, limite_gradiente, serie_tubi)"
+                    " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"
                     " ON CONFLICT (nome) DO UPDATE SET dp_min_statica = ?2, limite_rumore = ?3,"
-                    " temperatura_fluido = ?4, limite_velocita = ?5, limite_autorita = ?6",
+                    " temperatura_fluido = ?4, limite_velocita = ?5, limite_autorita = ?6,"
+                    " limite_dp_regolazione = ?7, limite_gradiente = ?8, serie_tubi = ?9",
                     "Branch_Save");
         if (!head)
             return StoreResult::Failed;
@@ -163,6 +175,9 @@ StoreResult BranchStore::save(const Branch& branch)
         sqlite3_bind_double(head.get(), 4, limits.fluidTemperature);
         sqlite3_bind_double(head.get(), 5, limits.velocityLimit);
         sqlite3_bind_double(head.get(), 6, limits.authorityLimit);
+        sqlite3_bind_double(head.get(), 7, limits.controlValveMaxDp);
+        sqlite3_bind_double(head.get(), 8, limits.gradientLimit);
+        sqlite3_bind_int(head.get(), 9, static_cast<int>(limits.pipeSeries));
         if (!finish(head, "Branch_Save"))
             return StoreResult::Failed;
         const std::optional<sqlite3_int64> id = idOf(branch.settings.name);

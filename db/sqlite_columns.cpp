@@ -25,6 +25,16 @@ std::optional<float> columnOptional(sqlite3_stmt* statement, int column)
     return columnFloat(statement, column);
 }
 
+PipeSeries columnPipeSeries(sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_int(statement, column)) {
+    case static_cast<int>(PipeSeries::Steel): return PipeSeries::Steel;
+    case static_cast<int>(PipeSeries::Copper): return PipeSeries::Copper;
+    case static_cast<int>(PipeSeries::Multilayer): return PipeSeries::Multilayer;
+    default: return PipeSeries::None;
+    }
+}
+
 void bindOptional(sqlite3_stmt* statement, int index, std::optional<float> value)
 {
     if (value)

@@ -16,6 +16,9 @@ float columnFloat(sqlite3_stmt* statement, int column);
 
 // NULL for none.
 std::optional<float> columnOptional(sqlite3_stmt* statement, int column);
+
+// A pipe series kept by number; None where NULL or unknown to this program.
+PipeSeries columnPipeSeries(sqlite3_stmt* statement, int column);
 void bindOptional(sqlite3_stmt* statement, int index, std::optional<float> value);
 
 // A pipe section in columns first.. first + 3 (length, inner diameter,

@@ -45,6 +45,13 @@ inline constexpr const char* kSystemSchema =
     "  PRIMARY KEY (impianto, ordine_ramo, ordine)\n"
     ");\n";
 
+// A system's controller budget (kPa), pipe gradient limit (Pa/m) and pipe
+// series (PipeSeries by number); NULL in a file written before them and read
+// as the defaults.
+inline constexpr const char* kSystemSizingColumns = "ALTER TABLE impianti ADD COLUMN limite_dp_regolatore REAL;\n"
+                                                    "ALTER TABLE impianti ADD COLUMN limite_gradiente REAL;\n"
+                                                    "ALTER TABLE impianti ADD COLUMN serie_tubi INTEGER;\n";
+
 // A file whose impianti_rami predates deleted branches (ramo NOT NULL, no
 // nome_ramo) gets the table anew: the old one set aside, the schema above
 // run, the rows copied back. Rows that named a branch already deleted were

@@ -33,7 +33,8 @@ bool SystemStore::ensureTables()
     static const std::string migration =
         std::string(kSystemBranchesSetAside) + kSystemSchema + kSystemBranchesCopiedBack;
     return db_ && run(kBranchSchema, "System_Tables") && run(kSystemSchema, "System_Tables") &&
-           addOnce("impianti_rami", "nome_ramo", migration.c_str(), "System_Tables");
+           addOnce("impianti_rami", "nome_ramo", migration.c_str(), "System_Tables") &&
+           addOnce("impianti", "limite_gradiente", kSystemSizingColumns, "System_Tables");
 }
 
 std::vector<std::string> SystemStore::names()
@@ -47,7 +48,8 @@ std::optional<SavedSystem> SystemStore::open(const std::string& name)
     sqlite3_int64 id = 0;
     {
         const Statement head = prepare("SELECT id, perdita_centrale, temperatura_fluido, limite_velocita,"
-                                       " limite_rumore, dp_min_statica FROM impianti WHERE nome = ?1",
+                                       " limite_rumore, dp_min_statica, limite_dp_regolatore, limite_gradiente,"
+                                       " serie_tubi FROM impianti WHERE nome = ?1",
                                        "System_Open");
         const std::optional<sqlite3_int64> found = stepToNamedRow(head, name);
         if (!found)
@@ -60,6 +62,9 @@ std::optional<SavedSystem> SystemStore::open(const std::string& name)
         limits.velocityLimit = columnFloat(head.get(), 3);
         limits.noiseLimit = columnFloat(head.get(), 4);
         limits.minimumStaticDp = columnFloat(head.get(), 5);
+        limits.controllerMaxDp = columnOptional(head.get(), 6).value_or(kDefaultControllerMaxDp);
+        limits.gradientLimit = columnOptional(head.get(), 7).value_or(kDefaultGradientLimit);
+        limits.pipeSeries = columnPipeSeries(head.get(), 8);
     }
     const Statement rows = prepare("SELECT coalesce(r.nome, b.nome_ramo, ''), b.perdita_dorsale, b.lunghezza_tubo,"
                                    " b.diametro_tubo, b.rugosita_tubo, b.zeta_tubo, b.piede, b.ordine, r.id IS NULL"
@@ -155,11 +160,12 @@ StoreResult SystemStore::save(const SavedSystem& system)
         return StoreResult::NoName;
     return transaction("System_Save", [&] {
         const Statement head = prepare("INSERT INTO impianti (nome, perdita_centrale, temperatura_fluido,"
-                                       " limite_velocita, limite_rumore, dp_min_statica)"
-                                       " VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
+                                       " limite_velocita, limite_rumore, dp_min_statica, limite_dp_regolatore,"
+                                       " limite_gradiente, serie_tubi) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"
                                        " ON CONFLICT (nome) DO UPDATE SET perdita_centrale = ?2,"
                                        " temperatura_fluido = ?3, limite_velocita = ?4, limite_rumore = ?5,"
-                                       " dp_min_statica = ?6",
+                                       " dp_min_statica = ?6, limite_dp_regolatore = ?7, limite_gradiente = ?8,"
+                                       " serie_tubi = ?9",
                                        "System_Save");
         if (!head)
             return StoreResult::Failed;
@@ -170,6 +176,9 @@ StoreResult SystemStore::save(const SavedSystem& system)
         sqlite3_bind_double(head.get(), 4, settings.limits.velocityLimit);
         sqlite3_bind_double(head.get(), 5, settings.limits.noiseLimit);
         sqlite3_bind_double(head.get(), 6, settings.limits.minimumStaticDp);
+        sqlite3_bind_double(head.get(), 7, settings.limits.controllerMaxDp);
+        sqlite3_bind_double(head.get(), 8, settings.limits.gradientLimit);
+        sqlite3_bind_int(head.get(), 9, static_cast<int>(settings.limits.pipeSeries));
         if (!finish(head, "System_Save"))
             return StoreResult::Failed;
         const std::optional<sqlite3_int64> id = idOf(kSystemId, "System_Find", settings.name);

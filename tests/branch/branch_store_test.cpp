@@ -33,6 +33,9 @@ void expectSame(const Branch& read, const Branch& written)
     EXPECT_EQ(read.settings.limits.fluidTemperature, written.settings.limits.fluidTemperature);
     EXPECT_EQ(read.settings.limits.velocityLimit, written.settings.limits.velocityLimit);
     EXPECT_EQ(read.settings.limits.authorityLimit, written.settings.limits.authorityLimit);
+    EXPECT_EQ(read.settings.limits.controlValveMaxDp, written.settings.limits.controlValveMaxDp);
+    EXPECT_EQ(read.settings.limits.gradientLimit, written.settings.limits.gradientLimit);
+    EXPECT_EQ(read.settings.limits.pipeSeries, written.settings.limits.pipeSeries);
     ASSERT_EQ(read.circuits.size(), written.circuits.size());
     for (std::size_t i = 0; i < read.circuits.size(); ++i) {
         EXPECT_EQ(read.circuits[i].designation, written.circuits[i].designation);
@@ -75,6 +78,9 @@ Branch piped(const std::string& name)
     branch.settings.limits.fluidTemperature = 45.5f;
     branch.settings.limits.velocityLimit = 0.7f;
     branch.settings.limits.authorityLimit = 0.3f;
+    branch.settings.limits.controlValveMaxDp = 15.5f;
+    branch.settings.limits.gradientLimit = 120.0f;
+    branch.settings.limits.pipeSeries = PipeSeries::Multilayer;
     branch.circuits[0].pipe = PipeSection{12.5f, 27.3f, 0.045f, 3.5f};
     branch.circuits[0].controlValveKvs = 2.5f;
     branch.circuits[2].pipe = PipeSection{4.0f, 53.1f, 0.0015f, 0.0f};

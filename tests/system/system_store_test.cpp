@@ -33,6 +33,9 @@ SavedSystem plant(const std::string& name)
 {
     SavedSystem system;
     system.settings = {name, 12.5f, {4.0f, 20.0f, 70.0f, 1.5f}};
+    system.settings.limits.controllerMaxDp = 8.5f;
+    system.settings.limits.gradientLimit = 200.0f;
+    system.settings.limits.pipeSeries = PipeSeries::Copper;
     system.branches = {
         {"West", {4.0f, std::nullopt}, FootDevice::None, {}},
         {"North", {0.0f, PipeSection{12.0f, 53.1f, 0.05f, 2.5f}}, FootDevice::Controller, {}},
@@ -50,6 +53,9 @@ void expectSame(const SavedSystem& read, const SavedSystem& written)
     EXPECT_EQ(read.settings.limits.velocityLimit, written.settings.limits.velocityLimit);
     EXPECT_EQ(read.settings.limits.noiseLimit, written.settings.limits.noiseLimit);
     EXPECT_EQ(read.settings.limits.minimumStaticDp, written.settings.limits.minimumStaticDp);
+    EXPECT_EQ(read.settings.limits.controllerMaxDp, written.settings.limits.controllerMaxDp);
+    EXPECT_EQ(read.settings.limits.gradientLimit, written.settings.limits.gradientLimit);
+    EXPECT_EQ(read.settings.limits.pipeSeries, written.settings.limits.pipeSeries);
     ASSERT_EQ(read.branches.size(), written.branches.size());
     const auto samePipe = [](const std::optional<PipeSection>& a, const std::optional<PipeSection>& b) {
         ASSERT_EQ(a.has_value(), b.has_value());
@@ -149,6 +155,10 @@ TEST_F(SystemStoreTest, AnOlderTableOfBranchesIsBroughtUpToDate)
     ASSERT_EQ(old.branches.size(), 1u);
     EXPECT_EQ(old.branches[0].branchName, "East");
     EXPECT_EQ(old.branches[0].foot, FootDevice::FixedOrificeValve);
+    // Saved before the controller's budget and the pipe series: the defaults.
+    EXPECT_EQ(old.settings.limits.controllerMaxDp, kDefaultControllerMaxDp);
+    EXPECT_EQ(old.settings.limits.gradientLimit, kDefaultGradientLimit);
+    EXPECT_EQ(old.settings.limits.pipeSeries, PipeSeries::None);
     EXPECT_EQ(fixture::queryText(file(), "SELECT count(*) FROM impianti_ritorni"), "0");
     ASSERT_EQ(branches().remove("East"), StoreResult::Done);
     EXPECT_TRUE(systems().open("Old").value().branches[0].deleted);
