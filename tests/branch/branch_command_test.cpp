@@ -315,6 +315,9 @@ TEST_F(BranchCommand, RefusesOptionsOutsideTheirRangeByName)
         {"--fluid-temperature 120", "--fluid-temperature '120' is outside 0 to 100 C, the range of the fluid tables"},
         {"--velocity-limit 0", "--velocity-limit '0' must be more than 0"},
         {"--authority-limit 1", "--authority-limit '1' must be below 1"},
+        {"--control-valve-max-dp 0", "--control-valve-max-dp '0' must be more than 0"},
+        {"--gradient-limit -1", "--gradient-limit '-1' must be more than 0"},
+        {"--pipe-series brass", "--pipe-series 'brass' is not none, steel, copper or multilayer"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options);
@@ -451,6 +454,19 @@ TEST_F(BranchCommand, ComputesTheRiserLossesFromThePipes)
     }
     EXPECT_NEAR(json["pump_head"].get<double>(), 28.4149, 2e-3);
     EXPECT_EQ(json["index_circuit"], 3);
+
+    // From the steel series, within 1 m/s and 150 Pa/m: DN 50 (72,5 Pa/m),
+    // DN 40 (95,3) and DN 32 (84,6), as branch_pipes_test.cpp works them.
+    const CommandRun sized = run(file, "--pressure-unit kPa --json --pipe-series steel");
+    ASSERT_EQ(sized.status, 0) << sized.err;
+    const nlohmann::json suggested = nlohmann::json::parse(sized.out);
+    const char* sizes[] = {"DN 50", "DN 40", "DN 32"};
+    const double diameters[] = {53.1, 41.9, 36.0};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(suggested["circuits"][i]["suggested_size"], sizes[i]);
+        EXPECT_NEAR(suggested["circuits"][i]["suggested_inner_diameter_mm"].get<double>(), diameters[i], 1e-4);
+    }
+    EXPECT_FALSE(json["circuits"][0].contains("suggested_size")) << "without a series, no suggestion";
 
     // A warning at a lower velocity limit.
     const CommandRun slow = run(file, "--pressure-unit kPa --velocity-limit 0,9 --csv");

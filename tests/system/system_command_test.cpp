@@ -96,6 +96,13 @@ TEST_F(SystemCommand, GivesTheDutyPointAndEveryFootDeviceInJson)
     ASSERT_FALSE(branches[0]["proposal"].is_null());
     EXPECT_EQ(branches[0]["proposal"]["controller"]["material_number"], "AS-040-01");
     EXPECT_EQ(branches[0]["warning_list"][0], "Controller proposed: Arvelo Statra-A DN 40 AS-040-01 at 16,29 kPa");
+    // AS-040-01 at 0,5 l/s takes 20 x (0,5 / 1,24)^2 = 3,2518 kPa, 40,3 % of
+    // q_max; fitted, A would need 4 + 16,29 + 3,25, below B: the head stays.
+    EXPECT_NEAR(branches[0]["proposal"]["least_dp"].get<double>(), 3.2518, 1e-4);
+    EXPECT_NEAR(branches[0]["proposal"]["share_percent"].get<double>(), 40.32, 1e-2);
+    EXPECT_NEAR(json["pump_head_with_proposals"].get<double>(), 56.2846618, 1e-4);
+    // B's AS-040-03 is the only Statra-A for 30,96 kPa: nothing larger.
+    EXPECT_TRUE(branches[1]["one_size_up"].is_null());
     // The main's sections from the pump: A's carries 0,5 + 0,8 + 0,6 = 1,9
     // l/s, B's 1,4, C's 0,6, each at its typed loss (C's 20 mbar = 2 kPa).
     const struct {
