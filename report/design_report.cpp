@@ -33,9 +33,13 @@ std::u16string settingLine(const AppState& state, int captionId, const std::stri
     return captionWithUnit(state.languageIndex, captionId, unit) + u": " + utf8ToUtf16(formatFigure(value));
 }
 
-// The limits in the units in force; the authority limit only where the
-// design has control valves of its own (a branch).
-std::vector<std::u16string> settingsLines(const AppState& state, const HydraulicLimits& limits, bool authority)
+// What stands in a design: a branch's control valves, a system's controllers.
+enum class Design { Branch, System };
+
+// The limits in the units in force; the control valves' limits only where
+// the design has control valves of its own (a branch), the controllers'
+// budget only where it has controllers (a system).
+std::vector<std::u16string> settingsLines(const AppState& state, const HydraulicLimits& limits, Design design)
 {
     const std::string pressure = pressureUnitLabel(state);
     std::vector<std::u16string> lines{
@@ -45,9 +49,17 @@ std::vector<std::u16string> settingsLines(const AppState& state, const Hydraulic
         settingLine(state, branch_design_text::kVelocityLimit, "m/s", limits.velocityLimit),
         settingLine(state, branch_text::kMinimumStaticDp, pressure, pressureFromBase(state, limits.minimumStaticDp)),
         settingLine(state, branch_text::kNoiseLimit, pressure, pressureFromBase(state, limits.noiseLimit)),
+        settingLine(state, branch_design_text::kGradientLimit, "", limits.gradientLimit),
+        text(state, branch_design_text::kPipeSeries) + u": " + pipeSeriesName(state.languageIndex, limits.pipeSeries),
     };
-    if (authority)
+    if (design == Design::Branch) {
         lines.push_back(settingLine(state, branch_design_text::kAuthorityLimit, "", limits.authorityLimit));
+        lines.push_back(settingLine(state, branch_design_text::kControlValveMaxDp, pressure,
+                                    pressureFromBase(state, limits.controlValveMaxDp)));
+    } else {
+        lines.push_back(settingLine(state, branch_design_text::kControllerMaxDp, pressure,
+                                    pressureFromBase(state, limits.controllerMaxDp)));
+    }
     return lines;
 }
 
@@ -98,7 +110,7 @@ DesignReport branchDesignReport(const AppState& state, const Branch& branch, con
                                 std::u16string_view printedDate)
 {
     DesignReport report = reportHead(state, branch_text::kBranch, branch.settings.name, printedDate);
-    report.settingsLines = settingsLines(state, branch.settings.limits, true);
+    report.settingsLines = settingsLines(state, branch.settings.limits, Design::Branch);
     const BranchResultTexts texts = branchDesignTexts(state, branch, result);
     report.dutyLines = dutyLines(texts);
     if (result.complete)
@@ -112,10 +124,12 @@ DesignReport systemDesignReport(const AppState& state, const HydronicSystem& sys
                                 std::u16string_view printedDate)
 {
     DesignReport report = reportHead(state, system_text::kSystem, system.settings.name, printedDate);
-    report.settingsLines = settingsLines(state, system.settings.limits, false);
+    report.settingsLines = settingsLines(state, system.settings.limits, Design::System);
     const SystemResultTexts texts = systemResultTexts(state, system, result);
     report.settingsLines.insert(report.settingsLines.begin() + 1, texts.plantLossCaption + u": " + texts.plantLossValue);
     report.dutyLines = dutyLines(texts);
+    if (!texts.withProposalsValue.empty())
+        report.dutyLines.push_back(texts.withProposalsCaption + u": " + texts.withProposalsValue);
     if (result.complete)
         report.chart = systemChartSvg(state, system, result);
     report.tables.push_back(columnsOf(text(state, system_text::kBranches), texts,
@@ -125,7 +139,8 @@ DesignReport systemDesignReport(const AppState& state, const HydronicSystem& sys
                                     systemSectionTexts(state, system, systemSections(system, result))));
     report.tables.push_back(columnsOf(text(state, report_text::kFootDevices), texts,
                                       {"number", "branch", "foot_device", "model", "nominal_size", "material_number",
-                                       "presetting", "setpoint", "foot_dp"}));
+                                       "presetting", "setpoint", "foot_dp", "foot_least_dp",
+                                       "controller_share_percent"}));
     for (std::size_t j = 0; j < system.branches.size() && j < result.branches.size(); ++j) {
         const Branch& branch = system.branches[j].branch;
         report.tables.push_back(

@@ -14,7 +14,7 @@ DialogTemplate makeSystemWindow()
     DialogTemplate dialog;
     dialog.id = 110;
     dialog.width = 620;
-    dialog.height = 408;
+    dialog.height = 426;
     dialog.resizable = true;
     dialog.controls = {
         label(1401, {8, 8, 68, 10}, kNoStyle, ControlFont::Regular),
@@ -30,33 +30,40 @@ DialogTemplate makeSystemWindow()
         field(1410, {322, 24, 40, 14}, kInput),
         label(1411, {372, 26, 130, 10}, kNoStyle, ControlFont::Regular),
         field(1412, {506, 24, 40, 14}, kInput),
-        editableTable(1413, {8, 44, 480, 128}, kGrowWidth),
+        // What the controllers and the main's pipes are judged against.
+        label(1434, {8, 44, 130, 10}, kNoStyle, ControlFont::Regular),
+        field(1435, {142, 42, 40, 14}, kInput),
+        label(1436, {190, 44, 130, 10}, kNoStyle, ControlFont::Regular),
+        field(1437, {322, 42, 40, 14}, kInput),
+        label(1438, {372, 44, 70, 10}, kNoStyle, ControlFont::Regular),
+        controlEntry(1439, ControlClass::ComboBox, {446, 42, 166, 80}, kTabStop),
+        editableTable(1413, {8, 62, 480, 128}, kGrowWidth),
         // The buttons beside the table, one every 16 units down to Calculate.
-        pushButton(1414, {494, 44, 118, 14}, kRightColumn, ControlFont::Regular),
-        pushButton(1415, {494, 60, 118, 14}, kRightColumn, ControlFont::Regular),
-        pushButton(1416, {494, 76, 118, 14}, kRightColumn, ControlFont::Regular),
-        pushButton(1417, {494, 92, 118, 14}, kRightColumn, ControlFont::Regular), // in the branch window
-        pushButton(1433, {494, 108, 118, 14}, kRightColumn, ControlFont::Regular), // its return sections
-        pushButton(1431, {494, 124, 118, 14}, kRightColumn, ControlFont::Regular), // the system file
-        pushButton(1432, {494, 140, 118, 14}, kRightColumn, ControlFont::Regular),
-        pushButton(1418, {494, 156, 118, 16}, kRightColumn | kDefaultButton, ControlFont::Bold),
-        controlEntry(1419, ControlClass::ListView, {8, 178, 604, 78}, kBorder | kGrowWidth),
+        pushButton(1414, {494, 62, 118, 14}, kRightColumn, ControlFont::Regular),
+        pushButton(1415, {494, 78, 118, 14}, kRightColumn, ControlFont::Regular),
+        pushButton(1416, {494, 94, 118, 14}, kRightColumn, ControlFont::Regular),
+        pushButton(1417, {494, 110, 118, 14}, kRightColumn, ControlFont::Regular), // in the branch window
+        pushButton(1433, {494, 126, 118, 14}, kRightColumn, ControlFont::Regular), // its return sections
+        pushButton(1431, {494, 142, 118, 14}, kRightColumn, ControlFont::Regular), // the system file
+        pushButton(1432, {494, 158, 118, 14}, kRightColumn, ControlFont::Regular),
+        pushButton(1418, {494, 174, 118, 16}, kRightColumn | kDefaultButton, ControlFont::Bold),
+        controlEntry(1419, ControlClass::ListView, {8, 196, 604, 78}, kBorder | kGrowWidth),
         // The pump's duty point (or why there is none) and the index branch.
-        label(1420, {8, 261, 480, 10}, kGrowWidth, ControlFont::Bold),
-        label(1421, {8, 273, 480, 10}, kGrowWidth, ControlFont::Bold),
+        label(1420, {8, 279, 480, 10}, kGrowWidth, ControlFont::Bold),
+        label(1421, {8, 291, 480, 10}, kGrowWidth, ControlFont::Bold),
         // What the results list shows: the branches, the sections, or one
         // branch's circuits as the system feeds them.
-        controlEntry(1428, ControlClass::ComboBox, {494, 260, 118, 80}, kRightColumn),
-        chart(1422, {8, 288, 480, 114}, kGrowWidth | kGrowHeight),
-        pushButton(1430, {494, 276, 118, 14}, kRightColumn, ControlFont::Regular), // the design report
-        pushButton(1429, {494, 292, 118, 16}, kRightColumn, ControlFont::Regular), // to the valve list
-        label(1423, {494, 312, 118, 10}, kFollowRight, ControlFont::Regular),
-        controlEntry(1424, ControlClass::ComboBox, {494, 324, 118, 80}, kRightColumn),
-        pushButton(1425, {494, 342, 118, 14}, kRightColumn, ControlFont::Regular),
-        pushButton(1426, {494, 360, 118, 14}, kRightColumn, ControlFont::Regular),
-        pushButton(1427, {494, 378, 118, 14}, kRightColumn, ControlFont::Regular),
+        controlEntry(1428, ControlClass::ComboBox, {494, 278, 118, 80}, kRightColumn),
+        chart(1422, {8, 306, 480, 114}, kGrowWidth | kGrowHeight),
+        pushButton(1430, {494, 294, 118, 14}, kRightColumn, ControlFont::Regular), // the design report
+        pushButton(1429, {494, 310, 118, 16}, kRightColumn, ControlFont::Regular), // to the valve list
+        label(1423, {494, 330, 118, 10}, kFollowRight, ControlFont::Regular),
+        controlEntry(1424, ControlClass::ComboBox, {494, 342, 118, 80}, kRightColumn),
+        pushButton(1425, {494, 360, 118, 14}, kRightColumn, ControlFont::Regular),
+        pushButton(1426, {494, 378, 118, 14}, kRightColumn, ControlFont::Regular),
+        pushButton(1427, {494, 396, 118, 14}, kRightColumn, ControlFont::Regular),
     };
-    dialog.tabOrder = {1402, 1404, 1406, 1408, 1410, 1412, 1413, 1414, 1415,
+    dialog.tabOrder = {1402, 1404, 1406, 1408, 1410, 1412, 1435, 1437, 1439, 1413, 1414, 1415,
                        1416, 1417, 1433, 1431, 1432, 1418, 1428, 1430, 1429, 1424, 1425, 1426, 1427};
     return dialog;
 }

@@ -70,8 +70,11 @@ TEST_F(DesignReportTest, ASystemsReportHasItsSettingsDutyChartAndTablesAsFed)
     EXPECT_EQ(report.settingsLines.at(1), u"Plant loss (kPa): 10,00");
     EXPECT_NE(std::find(report.settingsLines.begin(), report.settingsLines.end(), u"Noise limit (kPa): 25,00"),
               report.settingsLines.end());
+    EXPECT_EQ(report.settingsLines.back(), u"Controller max. dP (kPa): 10,00");
+    // A's proposed AS-040-01 takes 3,25 kPa of its 25,99 surplus: the head stays.
     EXPECT_EQ(report.dutyLines, (std::vector<std::u16string>{u"Pump head (kPa): 56,28", u"Total flow (l/s): 1,30",
-                                                             u"Index branch: 2 B"}));
+                                                             u"Index branch: 2 B",
+                                                             u"Pump head with the proposed controllers (kPa): 56,28"}));
     EXPECT_NE(report.chart.find("id=\"index-branch\""), std::string::npos);
 
     std::vector<std::u16string> titles;
@@ -109,7 +112,7 @@ TEST_F(DesignReportTest, AnIncompleteResultPrintsWhyAndNoChart)
     EXPECT_TRUE(report.chart.empty());
 }
 
-// A branch's report: its settings with the authority limit, its circuits
+// A branch's report: its settings with the control valves' limits, its circuits
 // and its valves, in the language in force.
 TEST_F(DesignReportTest, ABranchsReportInGerman)
 {
@@ -119,7 +122,10 @@ TEST_F(DesignReportTest, ABranchsReportInGerman)
     const DesignReport report = branchDesignReport(state, branch, result, u"2026-12-11");
     EXPECT_EQ(report.title, u"Auslegungsbericht");
     EXPECT_EQ(report.subject, u"Strang: A");
-    EXPECT_EQ(report.settingsLines.back(), u"Grenze Ventilautorität: 0,250");
+    const std::vector<std::u16string> lastLines(report.settingsLines.end() - 4, report.settingsLines.end());
+    EXPECT_EQ(lastLines, (std::vector<std::u16string>{u"Grenze Druckgefälle (Pa/m): 150,00", u"Rohrreihe: Kein Vorschlag",
+                                                      u"Grenze Ventilautorität: 0,250",
+                                                      u"Max. dP Regelventil (kPa): 20,00"}));
     ASSERT_EQ(report.tables.size(), 2u);
     EXPECT_EQ(report.tables[0].rows.size(), 2u);
     EXPECT_EQ(report.tables[1].title, u"Armaturenstückliste");

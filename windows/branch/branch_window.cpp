@@ -12,6 +12,7 @@
 #include "system/system_text_ids.h"
 #include "windows/branch/branch_window_ids.h"
 #include "windows/branch/circuit_cells.h"
+#include "windows/system/pipe_series_list.h"
 
 #include <array>
 #include <iostream>
@@ -49,6 +50,10 @@ const std::vector<SettingField<BranchSettings>> kSettingFields{
      &HydraulicLimits::velocityLimit},
     {kAuthorityLimitCaption, kAuthorityLimitField, branch_design_text::kAuthorityLimit, "", nullptr,
      &HydraulicLimits::authorityLimit},
+    {kControlValveMaxDpCaption, kControlValveMaxDpField, branch_design_text::kControlValveMaxDp, nullptr, nullptr,
+     &HydraulicLimits::controlValveMaxDp},
+    {kGradientLimitCaption, kGradientLimitField, branch_design_text::kGradientLimit, "", nullptr,
+     &HydraulicLimits::gradientLimit},
 };
 
 } // namespace
@@ -82,6 +87,7 @@ void BranchWindow::showTexts()
     const std::string pressure = pressureUnitLabel(state_);
     c[kNameCaption].text = text(kBranchName);
     settingTexts_.showCaptions(c, state_, kSettingFields);
+    c[kPipeSeriesCaption].text = text(branch_design_text::kPipeSeries);
     c[kDeleteRowButton].text = text(kDeleteRow);
     c[kMoveUpButton].text = text(kMoveUp);
     c[kMoveDownButton].text = text(kMoveDown);
@@ -118,6 +124,7 @@ void BranchWindow::showSettings()
     ControlModel& c = controls();
     c[kNameField].text = utf8ToUtf16(branch_.settings.name);
     settingTexts_.show(c, state_, kSettingFields, branch_.settings);
+    showPipeSeries(c[kPipeSeriesList], state_.languageIndex, branch_.settings.limits.pipeSeries);
 }
 
 void BranchWindow::onClick(int controlId)
@@ -151,6 +158,14 @@ bool BranchWindow::onKeyDown(Key key, int focusedControlId)
         return false; // the table moves on to the next cell
     calculate();
     return true;
+}
+
+void BranchWindow::onSelectionChanged(int controlId)
+{
+    if (controlId != kPipeSeriesList)
+        return;
+    branch_.settings.limits.pipeSeries = pickedPipeSeries(controls()[kPipeSeriesList]);
+    changed();
 }
 
 void BranchWindow::onTextChanged(int controlId)

@@ -48,6 +48,7 @@ public:
     void onOpen() override;
     void onClick(int controlId) override;
     void onTextChanged(int controlId) override;
+    void onSelectionChanged(int controlId) override;
     void onCellChanged(int controlId, int row, int column) override;
     // Return calculates, but in the circuits table moves to the next cell;
     // Escape closes (everything is saved already).

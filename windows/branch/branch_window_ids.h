@@ -36,5 +36,11 @@ inline constexpr int kOpenFileButton = 1246;
 inline constexpr int kSaveFileButton = 1247;
 inline constexpr int kBalanceSystemButton = 1248;
 inline constexpr int kPrintReportButton = 1249;
+inline constexpr int kControlValveMaxDpCaption = 1250;
+inline constexpr int kControlValveMaxDpField = 1251;
+inline constexpr int kGradientLimitCaption = 1252;
+inline constexpr int kGradientLimitField = 1253;
+inline constexpr int kPipeSeriesCaption = 1254;
+inline constexpr int kPipeSeriesList = 1255;
 
 } // namespace BranchWindowId

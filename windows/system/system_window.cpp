@@ -12,6 +12,7 @@
 #include "report/report_text_ids.h"
 #include "system/system_text_ids.h"
 #include "windows/system/system_branch_cells.h"
+#include "windows/system/pipe_series_list.h"
 #include "windows/system/system_window_ids.h"
 #include "windows/system/system_window_text_ids.h"
 
@@ -48,6 +49,10 @@ const std::vector<SettingField<SystemSettings>> kSettingFields{
      &HydraulicLimits::fluidTemperature},
     {kVelocityLimitCaption, kVelocityLimitField, branch_design_text::kVelocityLimit, "m/s", nullptr,
      &HydraulicLimits::velocityLimit},
+    {kControllerMaxDpCaption, kControllerMaxDpField, branch_design_text::kControllerMaxDp, nullptr, nullptr,
+     &HydraulicLimits::controllerMaxDp},
+    {kGradientLimitCaption, kGradientLimitField, branch_design_text::kGradientLimit, "", nullptr,
+     &HydraulicLimits::gradientLimit},
 };
 
 } // namespace
@@ -85,6 +90,7 @@ void SystemWindow::showTexts()
     const std::string pressure = pressureUnitLabel(state_);
     c[kNameCaption].text = text(system_window_text::kSystemName);
     settingTexts_.showCaptions(c, state_, kSettingFields);
+    c[kPipeSeriesCaption].text = text(branch_design_text::kPipeSeries);
     c[kDeleteRowButton].text = text(kDeleteRow);
     c[kMoveUpButton].text = text(kMoveUp);
     c[kMoveDownButton].text = text(kMoveDown);
@@ -121,6 +127,7 @@ void SystemWindow::showSettings()
     ControlModel& c = controls();
     c[kNameField].text = utf8ToUtf16(system_.settings.name);
     settingTexts_.show(c, state_, kSettingFields, system_.settings);
+    showPipeSeries(c[kPipeSeriesList], state_.languageIndex, system_.settings.limits.pipeSeries);
 }
 
 void SystemWindow::onClick(int controlId)
@@ -164,6 +171,11 @@ void SystemWindow::onTextChanged(int controlId)
 
 void SystemWindow::onSelectionChanged(int controlId)
 {
+    if (controlId == kPipeSeriesList) {
+        system_.settings.limits.pipeSeries = pickedPipeSeries(controls()[kPipeSeriesList]);
+        changed();
+        return;
+    }
     if (controlId != kViewList)
         return;
     view_ = std::max(0, controls()[kViewList].currentIndex);

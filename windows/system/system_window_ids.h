@@ -36,5 +36,11 @@ inline constexpr int kPrintReportButton = 1430;
 inline constexpr int kOpenFileButton = 1431;
 inline constexpr int kSaveFileButton = 1432;
 inline constexpr int kReturnSectionsButton = 1433;
+inline constexpr int kControllerMaxDpCaption = 1434;
+inline constexpr int kControllerMaxDpField = 1435;
+inline constexpr int kGradientLimitCaption = 1436;
+inline constexpr int kGradientLimitField = 1437;
+inline constexpr int kPipeSeriesCaption = 1438;
+inline constexpr int kPipeSeriesList = 1439;
 
 } // namespace SystemWindowId

@@ -197,7 +197,7 @@ TEST_F(WindowOnScreen, BannerNeverMovesLeftOfItsPlace)
     EXPECT_EQ(banner.x(), kBannerTemplateLeft + 50);
 }
 
-// The branch window, 930 x 663 pixels by its template, on the screen: as
+// The branch window, 930 x 692 pixels by its template, on the screen: as
 // large as the screen's available area leaves room for with a title bar,
 // and no smaller; what it cannot show scrolls into view.
 TEST_F(WindowOnScreen, TheBranchWindowFitsTheScreenAndScrollsToItsCorners)
@@ -206,13 +206,13 @@ TEST_F(WindowOnScreen, TheBranchWindowFitsTheScreenAndScrollsToItsCorners)
     WindowHost& branchHost = shown.host;
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     const int titleBar = branchHost.style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const QSize expected(std::min(930, available.width()), std::min(663, available.height() - titleBar));
+    const QSize expected(std::min(930, available.width()), std::min(692, available.height() - titleBar));
     EXPECT_EQ(branchHost.size(), expected);
     EXPECT_EQ(branchHost.minimumSize(), expected) << "it shrinks no further";
 
     auto* area = branchHost.findChild<QScrollArea*>();
     ASSERT_NE(area, nullptr);
-    EXPECT_EQ(area->verticalScrollBar()->isVisible(), expected.height() < 663);
+    EXPECT_EQ(area->verticalScrollBar()->isVisible(), expected.height() < 692);
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
     area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
     const QRect viewport = area->viewport()->rect();
@@ -239,7 +239,7 @@ TEST_F(WindowOnScreen, TheSystemWindowFitsTheScreenAndScrollsToItsCorners)
     QApplication::processEvents();
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     const int titleBar = systemHost.style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    EXPECT_EQ(systemHost.size(), QSize(std::min(930, available.width()), std::min(663, available.height() - titleBar)));
+    EXPECT_EQ(systemHost.size(), QSize(std::min(930, available.width()), std::min(692, available.height() - titleBar)));
 
     auto* area = systemHost.findChild<QScrollArea*>();
     ASSERT_NE(area, nullptr);

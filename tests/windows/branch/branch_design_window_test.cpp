@@ -134,6 +134,38 @@ TEST_F(BranchDesignWindow, PipeSectionsShowTheirFlowVelocityAndLoss)
     EXPECT_GT(window->result()->pumpHead, 28.42f);
 }
 
+// The sections judged at a gradient limit of 400 Pa/m typed, none steeper
+// (237.9, 203.8 and 337.9); sizes from the steel series picked: at 1 m/s
+// and 400 Pa/m, 1.3 l/s fits DN 40 (0.943 m/s, 237.9), 0.8 l/s DN 32
+// (0.786 m/s, 203.8), 0.5 l/s DN 25 (0.854 m/s, 337.9).
+TEST_F(BranchDesignWindow, TheGradientLimitAndThePipeSeriesAreTheBranchsSettings)
+{
+    typePipeExample();
+    ControlModel& c = window->controls();
+    EXPECT_EQ(c[kGradientLimitCaption].text, u"Gradient limit (Pa/m)");
+    EXPECT_EQ(c[kGradientLimitField].text, u"150,00");
+    EXPECT_EQ(c[kControlValveMaxDpCaption].text, u"Control valve max. dP (kPa)");
+    EXPECT_EQ(c[kControlValveMaxDpField].text, u"20,00");
+    EXPECT_EQ(c[kPipeSeriesList].entries, (std::vector<std::u16string>{u"No suggestion", u"Steel EN 10255",
+                                                                        u"Copper EN 1057",
+                                                                        u"Multilayer PE-X/Al/PE-X"}));
+    EXPECT_EQ(c[kPipeSeriesList].currentIndex, 0);
+
+    typeSetting(kGradientLimitField, u"400");
+    c[kPipeSeriesList].currentIndex = 1;
+    window->onSelectionChanged(kPipeSeriesList);
+    EXPECT_EQ(window->branch().settings.limits.gradientLimit, 400.0f);
+    EXPECT_EQ(window->branch().settings.limits.pipeSeries, PipeSeries::Steel);
+    window->onClick(kCalculateButton);
+    const std::u16string sizes[] = {u"DN 40", u"DN 32", u"DN 25"};
+    const std::u16string diameters[] = {u"41,90", u"36,00", u"27,30"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(result(i, u"Warnings"), u"") << i;
+        EXPECT_EQ(result(i, u"Suggested size"), sizes[i]) << i;
+        EXPECT_EQ(result(i, u"Suggested inner diameter (mm)"), diameters[i]) << i;
+    }
+}
+
 // C1 of the worked example with a control valve of Kvs 4:
 //   dp_cv = (36 x 0.5 / 4)^2 = 20.25 kPa, C1 now the index circuit with
 //   H = 5.6312 + 10 + 20.25 + 5.0625 = 40.9437 kPa,

@@ -143,6 +143,22 @@ TEST_F(SystemWindowTest, CalculateShowsTheDutyPointTheIndexBranchAndEachFootDevi
 
 // A branch whose foot device the catalogue lacks leaves no pump head: the
 // window says which branch, and draws no chart.
+// The controller's budget is a setting of the system: at 5 kPa, B's
+// AS-040-03 (8,32 kPa, the only Statra-A for 30,96 kPa) is told.
+TEST_F(SystemWindowTest, TheControllersBudgetIsTheSystemsSetting)
+{
+    typeExample();
+    ControlModel& c = window->controls();
+    EXPECT_EQ(c[kControllerMaxDpCaption].text, u"Controller max. dP (kPa)");
+    EXPECT_EQ(c[kControllerMaxDpField].text, u"10,00");
+    c[kControllerMaxDpField].text = u"5";
+    window->onTextChanged(kControllerMaxDpField);
+    EXPECT_EQ(window->system().settings.limits.controllerMaxDp, 5.0f);
+    window->onClick(kCalculateButton);
+    EXPECT_EQ(result(1, u"Warnings"), u"Controller least dP 8,32 kPa above the limit of 5,00 kPa");
+    EXPECT_EQ(result(1, u"Material number"), u"AS-040-03");
+}
+
 TEST_F(SystemWindowTest, AnIncompleteSystemSaysSoInsteadOfAHead)
 {
     typeExample();
