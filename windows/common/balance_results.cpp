@@ -26,7 +26,7 @@ bool showBalanceResults(ControlModel& c, const BalanceResultControls& ids, const
     if (marked)
         list.selectedRow = static_cast<int>(table.indexRow);
     c[ids.dutyLine].text = shown->dutyLine;
-    c[ids.index].text = texts.indexCaption + u": " + texts.indexValue;
+    c[ids.index].text = texts.indexCaption + u": " + texts.indexValue + shown->indexLineTail;
     c[ids.chart].svg = shown->chart();
     return true;
 }

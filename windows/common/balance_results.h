@@ -26,6 +26,9 @@ struct ShownBalance {
     // branch's index circuit) stands out; a table without one has none.
     const BalanceTexts* table = nullptr;
     bool tableIndexed = true;
+    // What follows the index on its line (a system's head with the proposed
+    // controllers), or nothing.
+    std::u16string indexLineTail{};
 };
 
 // Shows the results, or none (nothing calculated): without every valve or

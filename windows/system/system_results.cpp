@@ -114,12 +114,12 @@ void SystemWindow::showResults()
         shown.emplace(ShownBalance{texts, result_->complete,
                                    texts.pumpHeadCaption + u": " + texts.pumpHeadValue + u"    " +
                                        texts.totalFlowCaption + u": " + texts.totalFlowValue + u"    " +
-                                       texts.plantLossCaption + u": " + texts.plantLossValue +
-                                       (texts.withProposalsValue.empty()
-                                            ? std::u16string()
-                                            : u"    " + texts.withProposalsCaption + u": " + texts.withProposalsValue),
+                                       texts.plantLossCaption + u": " + texts.plantLossValue,
                                    [this] { return systemChartSvg(state_, balanced_, *result_); }, table,
-                                   view_ != kSectionsView});
+                                   view_ != kSectionsView,
+                                   texts.withProposalsValue.empty()
+                                       ? std::u16string()
+                                       : u"    " + texts.withProposalsCaption + u": " + texts.withProposalsValue});
     c[kPrintReportButton].enabled = result_.has_value();
     c[kAddToValveListButton].enabled = showBalanceResults(c, {kResultList, kPumpHeadLabel, kIndexLabel, kChart}, shown);
 }

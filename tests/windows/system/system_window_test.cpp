@@ -129,9 +129,9 @@ TEST_F(SystemWindowTest, CalculateShowsTheDutyPointTheIndexBranchAndEachFootDevi
 
     const ControlModel& c = window->controls();
     EXPECT_EQ(c.find(kPumpHeadLabel)->text,
-              u"Pump head (kPa): 56,28    Total flow (l/s): 1,30    Plant loss (kPa): 10,00    "
-              u"Pump head with the proposed controllers (kPa): 56,28");
-    EXPECT_EQ(c.find(kIndexLabel)->text, u"Index branch: 2 B");
+              u"Pump head (kPa): 56,28    Total flow (l/s): 1,30    Plant loss (kPa): 10,00");
+    EXPECT_EQ(c.find(kIndexLabel)->text,
+              u"Index branch: 2 B    Pump head with the proposed controllers (kPa): 56,28");
     EXPECT_EQ(c.find(kResultList)->selectedRow, 1);
     EXPECT_EQ(result(0, u"Foot device"), u"None");
     EXPECT_EQ(result(1, u"Foot device"), u"Arvelo Statra");
@@ -335,7 +335,8 @@ TEST_F(SystemWindowTest, TheViewsShowTheSectionsAndEachBranchsCircuitsAsFed)
     EXPECT_EQ(result(1, u"Section"), u"Main to 2 B");
     EXPECT_EQ(result(1, u"Section flow (l/s)"), u"0,800");
     EXPECT_EQ(window->controls()[kResultList].selectedRow, -1) << "no section is the index";
-    EXPECT_EQ(window->controls()[kIndexLabel].text, u"Index branch: 2 B");
+    EXPECT_EQ(window->controls()[kIndexLabel].text,
+              u"Index branch: 2 B    Pump head with the proposed controllers (kPa): 56,28");
 
     views.currentIndex = 2;
     window->onSelectionChanged(kViewList);
