@@ -29,7 +29,8 @@ const std::map<std::string, int> kResultColumnWidths{
     {"available", 260},       {"requirement", 220}, {"foot_device", 150}, {"nominal_size", 70},
     {"material_number", 110}, {"setpoint", 130},    {"foot_dp", 200},     {"warnings", 420},
     {"section", 300},         {"velocity", 150},    {"loss", 200},        {"pressure_gradient", 200},
-    {"foot_least_dp", 230},   {"controller_share_percent", 230},
+    {"foot_least_dp", 230},   {"controller_share_percent", 230}, {"suggested_size", 190},
+    {"suggested_inner_diameter_mm", 280},
 };
 
 constexpr int kBranchesView = 0;
