@@ -5,56 +5,11 @@
 #include "simulation/simulation.h"
 #include "tests/system/system_fixture.h"
 
-#include <cmath>
-#include <random>
 
 namespace {
 
 using Kind = BranchValveKind;
-class Simulate : public SystemTest {
-protected:
-    static HydronicSystem workedExample();
-};
-
-// Random systems as the system's invariants draw them: every foot device,
-// direct and reverse return, pipes and typed losses, both static kinds.
-HydronicSystem randomSystem(std::mt19937& random, int trial)
-{
-    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-    const float diameters[] = {27.3f, 36.0f, 41.9f, 53.1f};
-    HydronicSystem system;
-    system.settings.plantLoss = 20.0f * unit(random);
-    system.settings.limits.fluidTemperature = 10.0f + 80.0f * unit(random);
-    const int branches = 1 + trial % 4;
-    for (int j = 0; j < branches; ++j) {
-        SystemBranch branch;
-        branch.foot = static_cast<FootDevice>((trial + j) % 4);
-        const int circuits = 1 + (trial + 2 * j) % 4;
-        const bool reverse = (trial + j) % 3 == 0;
-        for (int i = 0; i < circuits; ++i) {
-            const bool fixed = i % 3 == 2;
-            const float flow = fixed ? 0.3f + 0.35f * unit(random) : 0.05f + 0.2f * unit(random);
-            BranchCircuit c{"C", flow, 2.0f + 20.0f * unit(random), 0,
-                            fixed ? Kind::FixedOrifice : Kind::VariableOrifice, std::nullopt, std::nullopt,
-                            std::nullopt};
-            if (unit(random) < 0.5f)
-                c.pipe = PipeSection{1.0f + 20.0f * unit(random), diameters[i % 4], kSteelRoughnessMm, unit(random)};
-            else
-                c.riserLoss = 3.0f * unit(random);
-            if (unit(random) < 0.3f)
-                c.controlValveKvs = 1.0f + 5.0f * unit(random);
-            branch.branch.circuits.push_back(c);
-            if (reverse)
-                branch.returns.push_back({3.0f * unit(random), std::nullopt});
-        }
-        if (unit(random) < 0.5f)
-            branch.main.pipe = PipeSection{5.0f + 30.0f * unit(random), 53.1f, kSteelRoughnessMm, 2.0f * unit(random)};
-        else
-            branch.main.loss = 5.0f * unit(random);
-        system.branches.push_back(branch);
-    }
-    return system;
-}
+using Simulate = SystemTest;
 
 // The balance holds every circuit's path at the pump head with each valve
 // taking exactly its drop: with those Kv the network gives the design flows.
@@ -83,26 +38,6 @@ TEST_F(Simulate, WithTheExactKvEveryCircuitGetsItsDesignFlow)
             EXPECT_NEAR(controller.drop, result.branches[controller.branch].foot.drop, 1e-3f);
     }
     EXPECT_GT(simulated, 10);
-}
-
-// The worked example of the system (balance_system_test.cpp): A1 and A2 on
-// AN-020, B behind AS-040-03 at 30.96 kPa, C behind AQ-025 at 4.3.
-HydronicSystem Simulate::workedExample()
-{
-    HydronicSystem system;
-    system.settings.plantLoss = 10;
-    system.branches = {
-        branchOf({circuit("A1", 0.3f, 8, 1, Kind::VariableOrifice), circuit("A2", 0.2f, 10, 2, Kind::VariableOrifice)},
-                 4, FootDevice::None),
-        branchOf({circuit("B1", 0.4f, 12, 1.5f, Kind::VariableOrifice),
-                  circuit("B2", 0.4f, 15, 1.5f, Kind::VariableOrifice)},
-                 3, FootDevice::Controller),
-        branchOf({circuit("C1", 0.2f, 9, 1.0f, Kind::VariableOrifice), circuit("C2", 0.2f, 9, 0.8f, Kind::VariableOrifice),
-                  circuit("C3", 0.2f, 9.5f, 0.6f, Kind::VariableOrifice)},
-                 2, FootDevice::FixedOrificeValve),
-    };
-    system.branches[2].returns = {{0.5f, std::nullopt}, {0.6f, std::nullopt}, {1.2f, std::nullopt}};
-    return system;
 }
 
 // Closing A2 leaves more pressure for the rest: A1 gets more than its design

@@ -41,19 +41,7 @@ using BalanceSystem = SystemTest;
 //      steps 4.3 (Kv 1 + 0.0875 x 43 = 4.7625).
 TEST_F(BalanceSystem, WorkedExampleWithAControllerAndAReverseReturn)
 {
-    HydronicSystem system;
-    system.settings.plantLoss = 10;
-    system.branches = {
-        branchOf({circuit("A1", 0.3f, 8, 1, Kind::VariableOrifice), circuit("A2", 0.2f, 10, 2, Kind::VariableOrifice)},
-                 4, FootDevice::None),
-        branchOf({circuit("B1", 0.4f, 12, 1.5f, Kind::VariableOrifice),
-                  circuit("B2", 0.4f, 15, 1.5f, Kind::VariableOrifice)},
-                 3, FootDevice::Controller),
-        branchOf({circuit("C1", 0.2f, 9, 1.0f, Kind::VariableOrifice), circuit("C2", 0.2f, 9, 0.8f, Kind::VariableOrifice),
-                  circuit("C3", 0.2f, 9.5f, 0.6f, Kind::VariableOrifice)},
-                 2, FootDevice::FixedOrificeValve),
-    };
-    system.branches[2].returns = {{0.5f, std::nullopt}, {0.6f, std::nullopt}, {1.2f, std::nullopt}};
+    const HydronicSystem system = workedExample();
 
     const SystemResult result = balanceSystem(state, db, system);
 

@@ -3,6 +3,7 @@
 #include "system/balance_system.h"
 #include "tests/branch/branch_fixture.h"
 
+#include <random>
 #include <string>
 
 // The branch's small catalogue and differential pressure controllers
@@ -22,4 +23,14 @@ protected:
     void SetUp() override;
 
     static SystemBranch branchOf(std::vector<BranchCircuit> circuits, float mainLoss, FootDevice foot);
+
+    // The worked example of balance_system_test.cpp: branch A without a
+    // foot device, B behind a controller, C in reverse return behind a
+    // fixed-orifice valve; plant loss 10 kPa.
+    static HydronicSystem workedExample();
+
+    // A system of one to four branches with every foot device, direct and
+    // reverse return, pipes and typed losses, both static kinds and some
+    // control valves, drawn from random.
+    static HydronicSystem randomSystem(std::mt19937& random, int trial);
 };

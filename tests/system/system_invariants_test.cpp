@@ -14,43 +14,6 @@ namespace {
 using Kind = BranchValveKind;
 using SystemInvariants = SystemTest;
 
-HydronicSystem randomSystem(std::mt19937& random, int trial)
-{
-    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-    const float diameters[] = {27.3f, 36.0f, 41.9f, 53.1f};
-    HydronicSystem system;
-    system.settings.plantLoss = 20.0f * unit(random);
-    system.settings.limits.fluidTemperature = 10.0f + 80.0f * unit(random);
-    const int branches = 1 + trial % 5;
-    for (int j = 0; j < branches; ++j) {
-        SystemBranch branch;
-        branch.foot = static_cast<FootDevice>((trial + j) % 4);
-        const int circuits = 1 + (trial + 2 * j) % 4;
-        const bool reverse = (trial + j) % 3 == 0;
-        for (int i = 0; i < circuits; ++i) {
-            // AQ-025's orifice reads 0.28 to 0.68 l/s, AN-020 carries up to 1.
-            const bool fixed = i % 3 == 2;
-            const float flow = fixed ? 0.3f + 0.35f * unit(random) : 0.05f + 0.2f * unit(random);
-            BranchCircuit c{"C", flow, 2.0f + 20.0f * unit(random), 0,
-                            fixed ? Kind::FixedOrifice : Kind::VariableOrifice, std::nullopt, std::nullopt,
-                            std::nullopt};
-            if (unit(random) < 0.5f)
-                c.pipe = PipeSection{1.0f + 20.0f * unit(random), diameters[i % 4], kSteelRoughnessMm, unit(random)};
-            else
-                c.riserLoss = 3.0f * unit(random);
-            branch.branch.circuits.push_back(c);
-            if (reverse)
-                branch.returns.push_back({3.0f * unit(random), std::nullopt});
-        }
-        if (unit(random) < 0.5f)
-            branch.main.pipe = PipeSection{5.0f + 30.0f * unit(random), 53.1f, kSteelRoughnessMm, 2.0f * unit(random)};
-        else
-            branch.main.loss = 5.0f * unit(random);
-        system.branches.push_back(branch);
-    }
-    return system;
-}
-
 void expectSameValve(const BranchValve& actual, const BranchValve& expected)
 {
     EXPECT_EQ(actual.found, expected.found);
