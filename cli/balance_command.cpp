@@ -40,8 +40,8 @@ int runBalanceCommand(const BalanceCommand& command, int argc, char** argv)
         return fail(file + ": " + problem);
 
     const BalancedOutputs outputs = command.balance(state, db);
-    if (!outputs.implausible.empty())
-        return fail(file + ": " + outputs.implausible);
+    if (!outputs.refused.empty())
+        return fail(file + ": " + outputs.refused);
     const bool table = !args.files.outFile.empty() || args.csv;
     const std::string bytes = args.json ? jsonLine(outputs.json()) + "\n"
                               : table   ? outputs.table()

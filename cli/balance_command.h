@@ -27,7 +27,9 @@ struct BalanceArguments {
 // A balanced result in each form a command writes it, each drawn only when
 // asked for.
 struct BalancedOutputs {
-    std::string implausible; // the figure of the result beyond belief; empty when there is none
+    // Why the result is refused with nothing written (a figure beyond
+    // belief, a network not solved); empty when it is not.
+    std::string refused;
     std::string incomplete;  // why no pump head is given; empty when the result is complete
     std::function<nlohmann::ordered_json()> json;
     std::function<std::string()> table;   // semicolon-separated lines

@@ -123,6 +123,13 @@ Step newtonStep(const HydraulicNetwork& network, const std::vector<RegulatorStat
     return {true, total > 0.0 ? changed / total : changed};
 }
 
+// Whether the head across a regulator suffices for a loss: a hair short of
+// it counts, so that a regulator balanced at its least drop holds.
+bool suffices(double across, double loss)
+{
+    return across >= loss - 1e-6 * (1.0 + std::fabs(loss));
+}
+
 // The regulators' states the solution asks for; true when one changed.
 bool settleStates(const HydraulicNetwork& network, const std::vector<double>& flows,
                   const std::vector<double>& heads, std::vector<RegulatorState>& states)
@@ -138,15 +145,15 @@ bool settleStates(const HydraulicNetwork& network, const std::vector<double>& fl
             // Regulating while the head across it would drive at least the
             // limit through it fully open; fully open while below the limit.
             wanted = states[k] == RegulatorState::Regulating
-                         ? (across >= link.law(*link.flowLimit).loss ? RegulatorState::Regulating
-                                                                      : RegulatorState::FullyOpen)
+                         ? (suffices(across, link.law(*link.flowLimit).loss) ? RegulatorState::Regulating
+                                                                              : RegulatorState::FullyOpen)
                          : (flows[k] > *link.flowLimit ? RegulatorState::Regulating : RegulatorState::FullyOpen);
         } else {
             // Regulating while the head before it holds the setpoint and its
             // own least drop; fully open while its end stays below the setpoint.
             wanted = states[k] == RegulatorState::Regulating
-                         ? (across >= link.law(flows[k]).loss ? RegulatorState::Regulating
-                                                               : RegulatorState::FullyOpen)
+                         ? (suffices(across, link.law(flows[k]).loss) ? RegulatorState::Regulating
+                                                                       : RegulatorState::FullyOpen)
                          : (heads[link.to] > *link.headSetpoint ? RegulatorState::Regulating
                                                                  : RegulatorState::FullyOpen);
         }

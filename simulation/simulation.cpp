@@ -165,7 +165,7 @@ public:
     std::size_t pump(double head, double designFlow)
     {
         if (!setup_.pump)
-            return node(setup_.pumpHead ? pressureToBase(state_, *setup_.pumpHead) : head);
+            return node(setup_.pumpHead ? *setup_.pumpHead : head);
         const std::size_t delivery = node();
         const PumpCurve& curve = *setup_.pump;
         link(returnNode_, delivery, pumpLaw(curve.a, curve.b, curve.c), designFlow);
@@ -193,6 +193,7 @@ public:
         });
         for (const CircuitLink& circuit : ordered) {
             SimulatedCircuit shown{circuit.branch, circuit.circuit, !circuit.link, flowText(circuit.designFlow)};
+            shown.noiseLimit = static_cast<float>(circuit.noiseLimit);
             if (circuit.link) {
                 const NetworkLink& link = network_.links[*circuit.link];
                 const double flow = solution.flows[*circuit.link];

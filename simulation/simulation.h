@@ -19,12 +19,12 @@ enum class ValveSetting { OnScale, Exact };
 
 // What is simulated beyond the balanced design: the valves' setting, the
 // circuits closed (by index in the order of the branch, or of the system's
-// branches one after the other), and the pump: a fixed head (kPa) or a
-// curve, else the balanced head.
+// branches one after the other), and the pump: a fixed head or a curve,
+// else the balanced head.
 struct SimulationSetup {
     ValveSetting valves = ValveSetting::OnScale;
     std::vector<std::size_t> closed{};
-    std::optional<float> pumpHead{};
+    std::optional<float> pumpHead{}; // kPa
     std::optional<PumpCurve> pump{};
 };
 
@@ -45,6 +45,7 @@ struct SimulatedCircuit {
     float flow = 0.0f;
     float deviationPercent = 0.0f;
     float valveDp = 0.0f;
+    float noiseLimit = 0.0f; // kPa, its branch's
     std::vector<SimulationWarning> warnings{};
 };
 

@@ -387,6 +387,8 @@ bool genuinelyIdentical(int language, int id)
         {kFrench, 67}, // "Signature"
         {kGerman, 140}, // "Name"
         {kFrench, 264}, // "Branches"
+        {kGerman, 302}, // "Simulation"
+        {kFrench, 302}, // "Simulation"
     };
     for (const auto& [wordLanguage, wordId] : words)
         if (wordLanguage == language && wordId == id)
