@@ -4,36 +4,20 @@
 
 #include "tests/system/system_fixture.h"
 
-#include "tests/support/command_run.h"
-#include "tests/support/file_bytes.h"
-#include "tests/support/fixture_db.h"
-#include "tests/support/temp_folder.h"
-
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class SimulateCommand : public testing::Test {
+class SimulateCommand : public SystemCommandFolder {
 protected:
-    void SetUp() override
-    {
-        std::filesystem::create_directory(folder.path() / "DB");
-        fixture::execute(folder.path() / "DB" / "mvd.db",
-                         fixture::catalogueSchema() + fixture::sixFluids() + systemCatalogue());
-    }
-
     // Writes the file and simulates it, in English and kPa.
     CommandRun run(const std::string& lines, const std::string& options)
     {
-        writeFile(folder.path() / "design.csv", lines);
-        return runCommandIn(folder.path(),
-                            "LC_ALL=C LANG=C '" ARVELO_SIZE_PATH "' simulate design.csv --pressure-unit kPa " + options,
-                            folder.path() / "stderr.txt");
+        return SystemCommandFolder::run(ARVELO_SIZE_PATH, "simulate", "design.csv", lines,
+                                        "--pressure-unit kPa " + options);
     }
-
-    TempFolder folder;
 };
 
 // The system's worked example (balance_system_test.cpp): 56,28 kPa at 1,9 l/s.

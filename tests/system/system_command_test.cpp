@@ -16,24 +16,13 @@
 
 namespace {
 
-class SystemCommand : public testing::Test {
+class SystemCommand : public SystemCommandFolder {
 protected:
-    void SetUp() override
-    {
-        std::filesystem::create_directory(folder.path() / "DB");
-        fixture::execute(folder.path() / "DB" / "mvd.db",
-                         fixture::catalogueSchema() + fixture::sixFluids() + systemCatalogue());
-    }
-
     // Writes the system file and runs the command on it, in English.
     CommandRun run(const std::string& lines, const std::string& options)
     {
-        writeFile(folder.path() / "system.csv", lines);
-        return runCommandIn(folder.path(), "LC_ALL=C LANG=C '" ARVELO_SIZE_PATH "' system system.csv " + options,
-                            folder.path() / "stderr.txt");
+        return SystemCommandFolder::run(ARVELO_SIZE_PATH, "system", "system.csv", lines, options);
     }
-
-    TempFolder folder;
 };
 
 // The worked example of the core tests (balance_system_test.cpp), branch C

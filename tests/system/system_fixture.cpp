@@ -1,5 +1,8 @@
 #include "tests/system/system_fixture.h"
 
+#include "tests/support/file_bytes.h"
+#include "tests/support/fixture_db.h"
+
 #include <algorithm>
 
 namespace {
@@ -15,6 +18,22 @@ std::string systemCatalogue()
            "INSERT INTO dpcv VALUES ('Arvelo Statra-A', 0.12, 1.24, 20, 40, 'AS-040-03', 'DN 40', 'mstatra_a');"
            "INSERT INTO dpcv VALUES ('Arvelo Statra-A', 1.4, 13.7, 20, 80, 'AS-100-05', 'DN 100', 'mstatra_af');"
            "INSERT INTO dpcv VALUES ('Arvelo Statra-B', 0.2, 2.0, 10, 60, 'AB-050-04', 'DN 50', 'mstatra_b');";
+}
+
+void SystemCommandFolder::SetUp()
+{
+    std::filesystem::create_directory(folder.path() / "DB");
+    fixture::execute(folder.path() / "DB" / "mvd.db",
+                     fixture::catalogueSchema() + fixture::sixFluids() + systemCatalogue());
+}
+
+CommandRun SystemCommandFolder::run(const char* program, const std::string& words, const std::string& file,
+                                    const std::string& lines, const std::string& options)
+{
+    writeFile(folder.path() / file, lines);
+    return runCommandIn(folder.path(),
+                        "LC_ALL=C LANG=C '" + std::string(program) + "' " + words + " " + file + " " + options,
+                        folder.path() / "stderr.txt");
 }
 
 bool hasWarning(const std::vector<SystemWarning>& warnings, SystemWarning warning)

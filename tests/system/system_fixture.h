@@ -1,6 +1,10 @@
 #pragma once
 
 #include "system/balance_system.h"
+#include "tests/support/command_run.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
 #include "tests/branch/branch_fixture.h"
 
 #include <random>
@@ -13,6 +17,20 @@
 // - Arvelo Statra-A DN 100, 1.4 to 13.7 l/s, 20 to 80 kPa: AS-100-05;
 // - Arvelo Statra-B DN 50, 0.2 to 2 l/s, 10 to 60 kPa: AB-050-04.
 std::string systemCatalogue();
+
+// A working folder with the system's catalogue in DB/mvd.db, where
+// arvelo-size runs as a user would.
+class SystemCommandFolder : public testing::Test {
+protected:
+    void SetUp() override;
+
+    // Writes lines into file in the folder and runs arvelo-size (at
+    // program) with the words and options, in English.
+    CommandRun run(const char* program, const std::string& words, const std::string& file, const std::string& lines,
+                   const std::string& options);
+
+    TempFolder folder;
+};
 
 // Whether a branch was told the warning.
 bool hasWarning(const std::vector<SystemWarning>& warnings, SystemWarning warning);
