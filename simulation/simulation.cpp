@@ -248,17 +248,28 @@ private:
         const bool exact = setup_.valves == ValveSetting::Exact;
         const BranchValve& valve = result.valve;
         shown.picv = circuit.kind == BranchValveKind::PressureIndependent;
-        if (!closed(place.overall)) {
-            if (shown.picv) {
-                const double limit = exact ? flow : flowToBase(state_, valve.flowAtSetting).value_or(0.0f);
-                const double valveK = resistanceAt(pressureToBase(state_, valve.dpMin), limit);
-                shown.link = link(from, to, quadraticLaw(shown.seriesK + valveK), flow);
-                network_.links.back().flowLimit = limit;
-            } else {
-                const double valveK = exact ? resistanceAt(pressureToBase(state_, result.valveDp), flow)
-                                            : valveResistance(valve.kvAtSetting, relativeDensity_);
-                shown.link = link(from, to, quadraticLaw(shown.seriesK + valveK), flow);
-            }
+        const auto set = setup_.valveValues.find(place.overall);
+        const std::optional<double> setValue =
+            set == setup_.valveValues.end() ? std::nullopt : std::optional<double>(set->second);
+        if (closed(place.overall)) {
+            circuits_.push_back(shown);
+            return;
+        }
+        if (setup_.valves == ValveSetting::ToFind) {
+            // Held at its design flow by a valve that takes what is left.
+            shown.link = link(from, to, quadraticLaw(shown.seriesK), flow);
+            network_.links.back().flowLimit = flow;
+        } else if (shown.picv) {
+            const double limit =
+                setValue ? *setValue : exact ? flow : flowToBase(state_, valve.flowAtSetting).value_or(0.0f);
+            const double valveK = resistanceAt(pressureToBase(state_, valve.dpMin), limit);
+            shown.link = link(from, to, quadraticLaw(shown.seriesK + valveK), flow);
+            network_.links.back().flowLimit = limit;
+        } else {
+            const double valveK = setValue ? valveResistance(*setValue, relativeDensity_)
+                                  : exact  ? resistanceAt(pressureToBase(state_, result.valveDp), flow)
+                                           : valveResistance(valve.kvAtSetting, relativeDensity_);
+            shown.link = link(from, to, quadraticLaw(shown.seriesK + valveK), flow);
         }
         circuits_.push_back(shown);
     }

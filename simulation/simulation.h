@@ -8,14 +8,17 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 // How the balancing valves stand in a simulation: at the presettings the
 // balance rounded to each valve's scale (a pressure-independent valve at
-// the flow of its presetting), or at exactly the Kv and flow it required.
-enum class ValveSetting { OnScale, Exact };
+// the flow of its presetting), at exactly the Kv and flow it required, or
+// to be found: each circuit held at its design flow while the head allows,
+// so that its valve's drop is the one it needs on the network as it is.
+enum class ValveSetting { OnScale, Exact, ToFind };
 
 // What is simulated beyond the balanced design: the valves' setting, the
 // circuits closed (by index in the order of the branch, or of the system's
@@ -26,6 +29,9 @@ struct SimulationSetup {
     std::vector<std::size_t> closed{};
     std::optional<float> pumpHead{}; // kPa
     std::optional<PumpCurve> pump{};
+    // Valves set otherwise, by circuit as closed counts them: a static
+    // valve's Kv (m3/h), a pressure-independent valve's flow (l/s).
+    std::map<std::size_t, float> valveValues{};
 };
 
 // Why a simulated circuit needs the engineer's attention.

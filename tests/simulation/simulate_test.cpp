@@ -2,8 +2,13 @@
 // each circuit gets its design flow; a closed circuit, a pump head too low
 // for a controller, a pump curve.
 
+#include "simulation/fitter_settings.h"
 #include "simulation/simulation.h"
+#include "sizing/presetting_correction.h"
 #include "tests/system/system_fixture.h"
+
+#include <algorithm>
+#include <cmath>
 
 
 namespace {
@@ -103,6 +108,59 @@ TEST_F(Simulate, OnAPumpCurveTheOperatingPointLiesOnIt)
     for (const SimulatedCircuit& circuit : simulation.circuits)
         sum += circuit.flow;
     EXPECT_NEAR(simulation.totalFlow, sum, 1e-5);
+}
+
+// A1's valve found at the first mark of its scale (Kv 0.5) starves A1 and
+// gives the others more. The fitter's presettings, found on the network with
+// every circuit held at its design flow, are the design's for A and B at the
+// balanced head; C's foot valve stands at its presetting on the scale (Kv
+// 4.7625 where 4.7197 was required), takes less and leaves C's circuits more,
+// so they are set a step or two lower. Set so, every circuit is within 10 %.
+TEST_F(Simulate, TheFittersPresettingsCorrectTheSettingsFoundOnSite)
+{
+    const HydronicSystem system = workedExample();
+    const SystemResult result = balanceSystem(state, db, system);
+    ASSERT_TRUE(result.complete);
+    const std::vector<InstalledValve> valves = installedValves(system, result);
+    ASSERT_EQ(valves.size(), 7u);
+    const ValveFactsByCode facts = installedFacts(db, valves);
+    const ValveFacts& a1 = facts.at(valves[0].technicalCode);
+    const auto range = curvePresettingRange(a1.curve, a1.presetStart, a1.presetStep);
+    ASSERT_TRUE(range);
+
+    SimulationSetup found;
+    found.valveValues[0] = *valueAtPresetting(a1, range->first);
+    const Simulation asFound = simulateSystem(state, system, result, found);
+    ASSERT_TRUE(asFound.converged);
+    EXPECT_LT(asFound.circuits[0].flow, 0.27f);
+    EXPECT_NE(std::find(asFound.circuits[0].warnings.begin(), asFound.circuits[0].warnings.end(),
+                        SimulationWarning::OutsideTolerance),
+              asFound.circuits[0].warnings.end());
+    EXPECT_GT(asFound.circuits[1].flow, 0.2f);
+
+    const DesignSimulation simulate = [&](const SimulationSetup& setup) {
+        return simulateSystem(state, system, result, setup);
+    };
+    const std::map<std::size_t, FitterSetting> settings = fitterSettings(state, facts, valves, simulate, found);
+    ASSERT_EQ(settings.size(), 7u);
+    SimulationSetup corrected;
+    std::size_t i = 0;
+    for (std::size_t j = 0; j < system.branches.size(); ++j)
+        for (const CircuitResult& circuit : result.branches[j].branch.circuits) {
+            SCOPED_TRACE(i);
+            const FitterSetting& setting = settings.at(i);
+            ASSERT_EQ(setting.outcome, SettingOutcome::Set);
+            if (j < 2) {
+                EXPECT_NEAR(setting.presetting, circuit.valve.presetting, 1e-4f);
+            } else {
+                EXPECT_LT(setting.presetting, circuit.valve.presetting);
+            }
+            corrected.valveValues[i++] = setting.value;
+        }
+    const Simulation asSet = simulateSystem(state, system, result, corrected);
+    ASSERT_TRUE(asSet.converged);
+    for (const SimulatedCircuit& circuit : asSet.circuits)
+        EXPECT_LE(std::fabs(circuit.deviationPercent), 10.0f) << circuit.branch << "/" << circuit.circuit;
 }
 
 } // namespace
