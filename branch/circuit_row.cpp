@@ -13,7 +13,7 @@ const std::vector<const char*> kCircuitColumns{"designation", "flow", "flow_unit
                                                "kind"};
 const std::vector<const char*> kCircuitOptionalColumns{
     "riser_loss",    "power",          "power_unit", "supply", "return", "pipe_length_m", "pipe_inner_diameter_mm",
-    "pipe_roughness_mm", "pipe_zeta", "control_valve_kvs"};
+    "pipe_roughness_mm", "pipe_zeta", "control_valve_kvs", "presetting"};
 
 namespace {
 
@@ -159,6 +159,12 @@ std::string circuitOf(const CsvLine& line, const AppState& state, BranchCircuit&
         if (std::string error = cellNumber(line, "control_valve_kvs", NumberRange::Positive, kvs); !error.empty())
             return error;
         circuit.controlValveKvs = kvs;
+    }
+    if (!line["presetting"].empty()) {
+        float presetting = 0.0f;
+        if (std::string error = cellNumber(line, "presetting", NumberRange::NotNegative, presetting); !error.empty())
+            return error;
+        circuit.presettingFound = presetting;
     }
     return cellWord(line, "kind", kKinds, circuit.kind);
 }

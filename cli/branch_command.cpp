@@ -29,7 +29,8 @@ constexpr const char* kFooter = R"(Circuits file:
   together), pipe_inner_diameter_mm, pipe_roughness_mm (0,045), pipe_zeta (sum of
   its fittings, 0), carrying the flow of this circuit and all beyond it; water at
   --fluid-temperature. control_valve_kvs: the circuit's control valve, whose drop
-  adds to the circuit loss. Header names and unit labels in any case; at most
+  adds to the circuit loss. presetting: the presetting found on site, which
+  arvelo-size simulate reads. Header names and unit labels in any case; at most
   10000 circuits and 4096 bytes a line.
 
 Output: an aligned table per circuit (the index circuit marked *), the total flow

@@ -10,7 +10,11 @@
 #include "data/argument_text.h"
 #include "data/ranged_number.h"
 #include "data/text_format.h"
+#include "data/figure_text.h"
+#include "simulation/fitter_settings.h"
+#include "data/text_table.h"
 #include "simulation/part_load.h"
+#include "simulation/simulation_text_ids.h"
 #include "simulation/simulation.h"
 #include "simulation/simulation_texts.h"
 #include "system/balance_system.h"
@@ -173,6 +177,15 @@ Names namesOf(const Design& design)
     return names;
 }
 
+// What a simulation on site shows besides: the fitter's settings and the
+// flows they give.
+struct OnSite {
+    std::map<std::size_t, float> found;
+    std::map<std::size_t, FitterSetting> settings;
+    Simulation asSet;
+    BalanceTexts texts;
+};
+
 // The circuits --closed names, then those --closed-share closes; empty on
 // success.
 std::string closedCircuits(const Arguments& args, const Design& design, std::vector<std::size_t>& closed)
@@ -213,22 +226,32 @@ std::string closedCircuits(const Arguments& args, const Design& design, std::vec
     return {};
 }
 
-std::string alignedText(const SimulationTexts& texts)
+// The fitter's table under its title.
+std::string fitterTitle(const AppState& state)
+{
+    return TextTable::utf8(state.languageIndex, simulation_text::kFitterSettings);
+}
+
+std::string alignedText(const AppState& state, const SimulationTexts& texts, const BalanceTexts& fitter)
 {
     std::string out = alignedRows({texts.circuits.keys, texts.circuits.headers, texts.circuits.rows, {}, {}});
     if (!texts.controllers.rows.empty())
         out += '\n' + alignedRows({texts.controllers.keys, texts.controllers.headers, texts.controllers.rows, {}, {}});
+    if (!fitter.rows.empty())
+        out += '\n' + fitterTitle(state) + '\n' + alignedRows({fitter.keys, fitter.headers, fitter.rows, {}, {}});
     out += '\n' + utf16ToUtf8(texts.circuits.pumpHeadCaption + u": " + texts.circuits.pumpHeadValue) + '\n' +
            utf16ToUtf8(texts.circuits.totalFlowCaption + u": " + texts.circuits.totalFlowValue) + '\n';
     return out;
 }
 
-std::string tableText(const SimulationTexts& texts)
+std::string tableText(const AppState& state, const SimulationTexts& texts, const BalanceTexts& fitter)
 {
     std::string out;
-    for (const BalanceTexts* table : {&texts.circuits, &texts.controllers}) {
+    for (const BalanceTexts* table : {&texts.circuits, &texts.controllers, &fitter}) {
         if (table->rows.empty())
             continue;
+        if (table == &fitter)
+            out += semicolonLine({utf8ToUtf16(fitterTitle(state))});
         out += semicolonLine(table->headers);
         for (const auto& row : table->rows)
             out += semicolonLine(row);
@@ -240,7 +263,8 @@ std::string tableText(const SimulationTexts& texts)
 
 // Numbers under the keys, the texts beside them; each circuit's warnings as
 // a list, a closed circuit marked.
-nlohmann::ordered_json tableJson(const AppState& state, const Simulation& simulation, const SimulationTexts& texts)
+nlohmann::ordered_json tableJson(const AppState& state, const Simulation& simulation, const SimulationTexts& texts,
+                                 const OnSite& site)
 {
     nlohmann::ordered_json json;
     json["flow_unit"] = flowUnitLabel(state);
@@ -264,38 +288,118 @@ nlohmann::ordered_json tableJson(const AppState& state, const Simulation& simula
         row["regulating"] = simulation.controllers[i].regulating;
         json["controllers"].push_back(std::move(row));
     }
+    json["fitter"] = nlohmann::ordered_json::array();
+    std::size_t row = 0;
+    for (const auto& [circuit, setting] : site.settings) {
+        nlohmann::ordered_json entry = jsonRow(site.texts, row++);
+        entry["outcome"] = static_cast<int>(setting.outcome);
+        json["fitter"].push_back(std::move(entry));
+    }
     return json;
 }
 
-// The design balanced, then simulated; refused where the balance is
-// incomplete or the network is not solved.
-BalancedOutputs simulated(const AppState& state, ProductDb& db, const Design& design, const SimulationSetup& setup)
+// The presettings found on site, by circuit in the simulation's order.
+std::map<std::size_t, float> presettingsFound(const Design& design)
 {
-    auto simulation = std::make_shared<Simulation>();
-    std::string refused;
+    std::map<std::size_t, float> found;
+    std::size_t i = 0;
+    const auto take = [&](const Branch& branch) {
+        for (const BranchCircuit& circuit : branch.circuits) {
+            if (circuit.presettingFound)
+                found[i] = *circuit.presettingFound;
+            ++i;
+        }
+    };
+    if (design.system)
+        for (const SystemBranch& branch : design.plant.branches)
+            take(branch.branch);
+    else
+        take(design.branch);
+    return found;
+}
+
+// The design balanced; the simulation of it and the valves it chose, or why
+// there is none.
+struct Balanced {
+    std::string incomplete;
+    DesignSimulation simulate;
+    std::vector<InstalledValve> valves;
+};
+
+Balanced balancedDesign(const AppState& state, ProductDb& db, const Design& design)
+{
     if (design.system) {
-        const SystemResult result = balanceSystem(state, db, design.plant);
-        if (!result.complete)
-            refused = utf16ToUtf8(systemResultTexts(state, design.plant, result).incomplete);
-        else
-            *simulation = simulateSystem(state, design.plant, result, setup);
-    } else {
-        const BranchResult result = balanceBranch(state, db, design.branch);
-        if (!result.complete)
-            refused = utf16ToUtf8(branchResultTexts(state, design.branch, result).incomplete);
-        else
-            *simulation = simulateBranch(state, design.branch, result, setup);
+        auto result = std::make_shared<const SystemResult>(balanceSystem(state, db, design.plant));
+        if (!result->complete)
+            return {utf16ToUtf8(systemResultTexts(state, design.plant, *result).incomplete), {}, {}};
+        return {{},
+                [&state, &design, result](const SimulationSetup& setup) {
+                    return simulateSystem(state, design.plant, *result, setup);
+                },
+                installedValves(design.plant, *result)};
     }
+    auto result = std::make_shared<const BranchResult>(balanceBranch(state, db, design.branch));
+    if (!result->complete)
+        return {utf16ToUtf8(branchResultTexts(state, design.branch, *result).incomplete), {}, {}};
+    return {{},
+            [&state, &design, result](const SimulationSetup& setup) {
+                return simulateBranch(state, design.branch, *result, setup);
+            },
+            installedValves(design.branch, *result)};
+}
+
+// The presettings found turned into their Kv or flow; empty on success,
+// else the circuit whose presetting lies off its valve's curve.
+std::string foundValues(const ValveFactsByCode& facts, const std::vector<InstalledValve>& valves,
+                        const std::map<std::size_t, float>& found, const std::vector<std::string>& names,
+                        SimulationSetup& setup)
+{
+    for (const auto& [circuit, presetting] : found) {
+        const auto fact = facts.find(valves.at(circuit).technicalCode);
+        const std::optional<float> value =
+            fact == facts.end() ? std::nullopt : valueAtPresetting(fact->second, presetting);
+        if (!value)
+            return names.at(circuit) + ": the presetting found " + formatFigure(presetting) +
+                   " lies off the scale of its valve " + valves.at(circuit).technicalCode;
+        setup.valveValues[circuit] = *value;
+    }
+    return {};
+}
+
+// The design balanced, then simulated with the presettings found where the
+// file gives them, and the fitter's settings then; refused where the
+// balance is incomplete, a presetting lies off its scale or the network is
+// not solved.
+BalancedOutputs simulated(const AppState& state, ProductDb& db, const Design& design, SimulationSetup setup)
+{
     const Names names = namesOf(design);
+    const Balanced balanced = balancedDesign(state, db, design);
+    if (!balanced.incomplete.empty())
+        return {balanced.incomplete, {}, {}, {}, {}, {}, {}};
+    auto site = std::make_shared<OnSite>();
+    site->found = presettingsFound(design);
+    const ValveFactsByCode facts = site->found.empty() ? ValveFactsByCode{} : installedFacts(db, balanced.valves);
+    if (std::string error = foundValues(facts, balanced.valves, site->found, names.circuits, setup); !error.empty())
+        return {error, {}, {}, {}, {}, {}, {}};
+    auto simulation = std::make_shared<const Simulation>(balanced.simulate(setup));
     const auto texts = std::make_shared<const SimulationTexts>(
         simulationTexts(state, *simulation, names.circuits, names.branches));
-    if (refused.empty() && !simulation->converged)
-        refused = utf16ToUtf8(texts->circuits.incomplete);
-    return {refused,
+    if (!simulation->converged)
+        return {utf16ToUtf8(texts->circuits.incomplete), {}, {}, {}, {}, {}, {}};
+    if (!site->found.empty()) {
+        site->settings = fitterSettings(state, facts, balanced.valves, balanced.simulate, setup);
+        SimulationSetup set = setup;
+        for (const auto& [circuit, setting] : site->settings)
+            if (setting.outcome == SettingOutcome::Set)
+                set.valveValues[circuit] = setting.value;
+        site->asSet = balanced.simulate(set);
+        site->texts = fitterTexts(state, site->asSet, site->settings, site->found, names.circuits);
+    }
+    return {{},
             {},
-            [&state, simulation, texts] { return tableJson(state, *simulation, *texts); },
-            [texts] { return tableText(*texts); },
-            [texts] { return alignedText(*texts); },
+            [&state, simulation, texts, site] { return tableJson(state, *simulation, *texts, *site); },
+            [&state, texts, site] { return tableText(state, *texts, site->texts); },
+            [&state, texts, site] { return alignedText(state, *texts, site->texts); },
             [] { return std::string(); },
             [] { return DesignReport{}; }};
 }

@@ -315,4 +315,12 @@ LanguageTexts kEnglishTexts = {
     /* 310 */ u"Holds its setpoint",
     /* 311 */ u"Out of pressure, fully open",
     /* 312 */ u"The network could not be solved: no figures.",
+    /* 313 */ u"Presetting to set",
+    /* 314 */ u"Flow when set (%s)",
+    /* 315 */ u"Deviation when set (%)",
+    /* 316 */ u"Settings for the fitter",
+    /* 317 */ u"A smaller valve is needed",
+    /* 318 */ u"A bigger valve is needed",
+    /* 319 */ u"No curve for this valve",
+    /* 320 */ u"Too little head for its design flow",
 };

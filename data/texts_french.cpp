@@ -316,4 +316,12 @@ LanguageTexts kFrenchTexts = {
     /* 310 */ u"Tient sa consigne",
     /* 311 */ u"Manque de pression, grand ouvert",
     /* 312 */ u"Le réseau n'a pas pu être résolu\u00A0: aucun chiffre.",
+    /* 313 */ u"Préréglage à régler",
+    /* 314 */ u"Débit après réglage (%s)",
+    /* 315 */ u"Écart après réglage (%)",
+    /* 316 */ u"Réglages pour le monteur",
+    /* 317 */ u"Il faut un robinet plus petit",
+    /* 318 */ u"Il faut un robinet plus grand",
+    /* 319 */ u"Pas de courbe pour ce robinet",
+    /* 320 */ u"Pas assez de pression pour son débit de calcul",
 };

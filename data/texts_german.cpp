@@ -315,4 +315,12 @@ LanguageTexts kGermanTexts = {
     /* 310 */ u"Hält seinen Sollwert",
     /* 311 */ u"Zu wenig Druck, voll offen",
     /* 312 */ u"Das Netz ließ sich nicht lösen: keine Zahlen.",
+    /* 313 */ u"Einzustellende Voreinstellung",
+    /* 314 */ u"Volumenstrom danach (%s)",
+    /* 315 */ u"Abweichung danach (%)",
+    /* 316 */ u"Einstellwerte für den Monteur",
+    /* 317 */ u"Ein kleineres Ventil ist nötig",
+    /* 318 */ u"Ein größeres Ventil ist nötig",
+    /* 319 */ u"Keine Kennlinie für dieses Ventil",
+    /* 320 */ u"Zu wenig Förderhöhe für den Auslegungsvolumenstrom",
 };

@@ -315,4 +315,12 @@ LanguageTexts kItalianTexts = {
     /* 310 */ u"Mantiene il valore impostato",
     /* 311 */ u"Pressione insufficiente, tutto aperto",
     /* 312 */ u"Non è stato possibile risolvere la rete: nessun valore.",
+    /* 313 */ u"Preregolazione da impostare",
+    /* 314 */ u"Portata dopo la taratura (%s)",
+    /* 315 */ u"Scostamento dopo la taratura (%)",
+    /* 316 */ u"Tarature per l'installatore",
+    /* 317 */ u"Serve una valvola più piccola",
+    /* 318 */ u"Serve una valvola più grande",
+    /* 319 */ u"Nessuna curva per questa valvola",
+    /* 320 */ u"Prevalenza insufficiente per la portata di progetto",
 };

@@ -316,4 +316,12 @@ LanguageTexts kSpanishTexts = {
     /* 310 */ u"Mantiene su consigna",
     /* 311 */ u"Sin presión suficiente, totalmente abierto",
     /* 312 */ u"No se pudo resolver la red: sin cifras.",
+    /* 313 */ u"Preajuste a ajustar",
+    /* 314 */ u"Caudal tras el ajuste (%s)",
+    /* 315 */ u"Desviación tras el ajuste (%)",
+    /* 316 */ u"Ajustes para el instalador",
+    /* 317 */ u"Hace falta una válvula más pequeña",
+    /* 318 */ u"Hace falta una válvula más grande",
+    /* 319 */ u"No hay curva para esta válvula",
+    /* 320 */ u"Presión insuficiente para su caudal de diseño",
 };

@@ -316,4 +316,12 @@ LanguageTexts kSwedishTexts = {
     /* 310 */ u"Håller sitt börvärde",
     /* 311 */ u"För lite tryck, helt öppen",
     /* 312 */ u"Nätet kunde inte lösas: inga värden.",
+    /* 313 */ u"Förinställning att ställa in",
+    /* 314 */ u"Flöde efter inställning (%s)",
+    /* 315 */ u"Avvikelse efter inställning (%)",
+    /* 316 */ u"Inställningar för montören",
+    /* 317 */ u"En mindre ventil behövs",
+    /* 318 */ u"En större ventil behövs",
+    /* 319 */ u"Ingen kurva för denna ventil",
+    /* 320 */ u"För lite tryck för det dimensionerande flödet",
 };

@@ -51,6 +51,9 @@ struct BranchCircuit {
     std::optional<PipeSection> pipe;
     // The circuit's control valve, m3/h; its drop adds to the circuit loss.
     std::optional<float> controlValveKvs;
+    // Its balancing valve's presetting as found on site, read from a file for
+    // a simulation; not part of the design, never saved with the branch.
+    std::optional<float> presettingFound{};
 };
 
 struct BranchSettings {

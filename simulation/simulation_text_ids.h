@@ -14,5 +14,14 @@ inline constexpr int kControllerState = 309;
 inline constexpr int kHoldsSetpoint = 310;
 inline constexpr int kOutOfPressure = 311;
 inline constexpr int kNotSolved = 312;
+inline constexpr int kPresettingFound = 203; // the commissioning record's
+inline constexpr int kPresettingToSet = 313;
+inline constexpr int kFlowWhenSet = 314;       // "%s": the unit
+inline constexpr int kDeviationWhenSet = 315;
+inline constexpr int kFitterSettings = 316;
+inline constexpr int kSmallerValve = 317;      // the setting outcomes, in SettingOutcome's order from 1
+inline constexpr int kBiggerValve = 318;
+inline constexpr int kNoCurve = 319;
+inline constexpr int kHeadShort = 320;
 
 } // namespace simulation_text

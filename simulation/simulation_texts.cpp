@@ -69,7 +69,60 @@ const std::array<ControllerColumn, 4> kControllerColumns{{
      [](const ControllerInput& in) { return Figure(in.controller.drop); }},
 }};
 
+struct FitterInput {
+    const AppState& state;
+    const std::string& designation;
+    std::optional<float> found;
+    const FitterSetting& setting;
+    const SimulatedCircuit& set;
+};
+
+using FitterColumn = ResultColumn<FitterInput>;
+
+const std::array<FitterColumn, 6> kFitterColumns{{
+    {"designation", branch_text::kDesignation, UnitOf::None,
+     [](const FitterInput& in) { return utf8ToUtf16(in.designation); }},
+    {"design_flow", kDesignFlow, UnitOf::Flow, nullptr, [](const FitterInput& in) { return Figure(in.set.designFlow); }},
+    {"presetting_found", kPresettingFound, UnitOf::None, nullptr, [](const FitterInput& in) { return in.found; }},
+    {"presetting_to_set", kPresettingToSet, UnitOf::None,
+     [](const FitterInput& in) {
+         if (in.setting.outcome == SettingOutcome::Set)
+             return resultNumber(in.setting.presetting);
+         return text(in.state.languageIndex, kSmallerValve + static_cast<int>(in.setting.outcome) - 1);
+     }},
+    {"flow_when_set", kFlowWhenSet, UnitOf::Flow, nullptr,
+     [](const FitterInput& in) {
+         return in.setting.outcome == SettingOutcome::Set ? Figure(in.set.flow) : std::nullopt;
+     }},
+    {"deviation_when_set_percent", kDeviationWhenSet, UnitOf::None, nullptr,
+     [](const FitterInput& in) {
+         return in.setting.outcome == SettingOutcome::Set ? Figure(in.set.deviationPercent) : std::nullopt;
+     }},
+}};
+
 } // namespace
+
+BalanceTexts fitterTexts(const AppState& state, const Simulation& asSet,
+                         const std::map<std::size_t, FitterSetting>& settings,
+                         const std::map<std::size_t, float>& presettingsFound,
+                         const std::vector<std::string>& designations)
+{
+    std::vector<FitterInput> inputs;
+    for (const auto& [circuit, setting] : settings) {
+        if (circuit >= asSet.circuits.size() || circuit >= designations.size())
+            continue;
+        const auto found = presettingsFound.find(circuit);
+        inputs.push_back({state, designations[circuit],
+                          found == presettingsFound.end() ? std::nullopt : std::optional<float>(found->second),
+                          setting, asSet.circuits[circuit]});
+    }
+    std::vector<const FitterColumn*> columns;
+    for (const FitterColumn& column : kFitterColumns)
+        columns.push_back(&column);
+    BalanceTexts texts;
+    fillResultTable(texts, state, columns, inputs);
+    return texts;
+}
 
 std::u16string simulationWarningText(const AppState& state, SimulationWarning warning, float noiseLimit)
 {

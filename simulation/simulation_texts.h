@@ -2,7 +2,10 @@
 
 #include "app/app_state.h"
 #include "branch/balance_texts.h"
+#include "simulation/fitter_settings.h"
 #include "simulation/simulation.h"
+
+#include <map>
 
 #include <string>
 #include <vector>
@@ -21,6 +24,14 @@ struct SimulationTexts {
 SimulationTexts simulationTexts(const AppState& state, const Simulation& simulation,
                                 const std::vector<std::string>& designations,
                                 const std::vector<std::string>& branchNames);
+
+// The settings for the fitter: per circuit with a valve, the presetting
+// found (where given), the presetting to set or why there is none, and the
+// flow and deviation once set (the simulation asSet).
+BalanceTexts fitterTexts(const AppState& state, const Simulation& asSet,
+                         const std::map<std::size_t, FitterSetting>& settings,
+                         const std::map<std::size_t, float>& presettingsFound,
+                         const std::vector<std::string>& designations);
 
 // One warning of a simulated circuit, in the language in force; the noise
 // limit in kPa.

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,6 +92,41 @@ TEST_F(SimulateCommand, ABranchOnAPumpCurve)
     const double flow = json["total_flow"].get<double>();
     EXPECT_NEAR(json["pump_head"].get<double>(), 40.0 - 20.0 * flow * flow, 1e-3);
     EXPECT_GT(flow, 0.5) << "the curve gives more than the branch needs";
+}
+
+// The system with A1's valve found at 0,5 (Kv 0,5 + 0,0875 x 5 = 0,9375 on
+// AN-020's scale of 0 to 4): A1 is starved; the fitter's presettings bring
+// every circuit back within 10 %. A presetting of 5 lies off that scale.
+TEST_F(SimulateCommand, PresettingsFoundOnSiteAndTheFittersSettings)
+{
+    std::string found;
+    std::size_t line = 0;
+    for (std::size_t start = 0; start < kSystem.size(); ++line) {
+        const std::size_t end = kSystem.find('\n', start);
+        const std::string text = kSystem.substr(start, end - start);
+        found += text + (line == 0 ? ";presetting" : line == 2 ? ";0,5" : ";") + "\n";
+        start = end + 1;
+    }
+    const CommandRun result = run(found, "--plant-loss 10 --json");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const nlohmann::json json = nlohmann::json::parse(result.out);
+    EXPECT_LT(json["circuits"][0]["deviation_percent"].get<double>(), -10.0);
+    const auto& fitter = json["fitter"];
+    ASSERT_EQ(fitter.size(), 7u);
+    EXPECT_EQ(fitter[0]["designation"], "A / A1");
+    EXPECT_EQ(fitter[0]["presetting_found"], 0.5);
+    for (const auto& row : fitter) {
+        SCOPED_TRACE(row["designation"].get<std::string>());
+        EXPECT_EQ(row["outcome"], 0);
+        EXPECT_LE(std::fabs(row["deviation_when_set_percent"].get<double>()), 10.0);
+    }
+    EXPECT_TRUE(fitter[1]["presetting_found"].is_null());
+
+    const std::string offScale = std::string(found).replace(found.find(";0,5\n"), 5, ";5\n");
+    const CommandRun refused = run(offScale, "--plant-loss 10");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "arvelo-size simulate: design.csv: A / A1: the presetting found 5,00 lies off the scale of "
+                           "its valve AN-020\n");
 }
 
 TEST_F(SimulateCommand, RefusesWhatItCannotSimulateWithOneLine)
