@@ -3,19 +3,21 @@
 #include "app/unit_conversion.h"
 #include "branch/balance_branch.h"
 #include "branch/branch_plausibility.h"
+#include "branch/circuit_row.h"
 #include "branch/circuits_file.h"
 #include "cli/balance_command.h"
 #include "cli/branch_setting_options.h"
 #include "cli/branch_tables.h"
 #include "data/argument_text.h"
+#include "data/figure_text.h"
 #include "data/ranged_number.h"
 #include "data/text_format.h"
-#include "data/figure_text.h"
-#include "simulation/fitter_settings.h"
 #include "data/text_table.h"
+#include "simulation/fitter_settings.h"
 #include "simulation/part_load.h"
-#include "simulation/simulation_text_ids.h"
 #include "simulation/simulation.h"
+#include "simulation/simulation_request.h"
+#include "simulation/simulation_text_ids.h"
 #include "simulation/simulation_texts.h"
 #include "system/balance_system.h"
 #include "system/fed_designation.h"
@@ -97,39 +99,12 @@ CommandLine commandLine(Arguments& args)
     return line;
 }
 
-std::vector<std::string> splitOn(const std::string& text, char separator)
-{
-    std::vector<std::string> parts;
-    std::string part;
-    std::istringstream in(text);
-    while (std::getline(in, part, separator))
-        parts.push_back(trimmedText(part));
-    return parts;
-}
-
-// --pump's three points: apart by semicolons where there are any, else by
-// commas; empty on success.
+// --pump's three points; empty on success.
 std::string pumpCurveOf(const std::string& text, std::optional<PumpCurve>& curve)
 {
-    const std::vector<std::string> points = splitOn(text, text.find(';') != std::string::npos ? ';' : ',');
-    if (points.size() != 3)
+    if (!isThreePoints(text))
         return "--pump '" + text + "' is not three points Q:H";
-    std::array<PumpPoint, 3> parsed;
-    for (std::size_t i = 0; i < 3; ++i) {
-        const std::size_t colon = points[i].find(':');
-        if (colon == std::string::npos)
-            return "--pump '" + text + "' is not three points Q:H";
-        float flow = 0.0f;
-        float head = 0.0f;
-        if (std::string error = rangedNumber("--pump flow", points[i].substr(0, colon), NumberRange::NotNegative, flow);
-            !error.empty())
-            return error;
-        if (std::string error = rangedNumber("--pump head", points[i].substr(colon + 1), NumberRange::Positive, head);
-            !error.empty())
-            return error;
-        parsed[i] = {flow, head};
-    }
-    curve = fitPumpCurve(parsed);
+    curve = pumpCurveOfText(text);
     if (!curve)
         return "--pump '" + text + "' is no pump's curve: its head must fall as its flow grows";
     return {};
@@ -146,8 +121,7 @@ struct Design {
 // A system file has a column branch.
 bool isSystemFile(const std::string& bytes)
 {
-    const std::string header = bytes.substr(0, bytes.find('\n'));
-    for (const std::string& cell : splitOn(header, ';'))
+    for (const std::string& cell : trimmedCells(bytes.substr(0, bytes.find('\n'))))
         if (equalsIgnoringCase(cell, "branch"))
             return true;
     return false;
@@ -198,17 +172,10 @@ std::string closedCircuits(const Arguments& args, const Design& design, std::vec
                 own.push_back(circuit.designation);
     else
         own = fed;
-    if (!trimmedText(args.closed).empty())
-        for (const std::string& name : splitOn(args.closed, ',')) {
-            bool found = false;
-            for (std::size_t i = 0; i < fed.size(); ++i)
-                if (fed[i] == name || own[i] == name) {
-                    closed.push_back(i);
-                    found = true;
-                }
-            if (!found)
-                return "--closed: no circuit is called '" + name + "'";
-        }
+    const NamedCircuits named = circuitsNamed(args.closed, fed, own);
+    if (named.unknown)
+        return "--closed: no circuit is called '" + *named.unknown + "'";
+    closed = named.circuits;
     if (trimmedText(args.closedShare).empty())
         return {};
     float percent = 0.0f;
@@ -348,23 +315,6 @@ Balanced balancedDesign(const AppState& state, ProductDb& db, const Design& desi
             installedValves(design.branch, *result)};
 }
 
-// The presettings found turned into their Kv or flow; empty on success,
-// else the circuit whose presetting lies off its valve's curve.
-std::string foundValues(const ValveFactsByCode& facts, const std::vector<InstalledValve>& valves,
-                        const std::map<std::size_t, float>& found, const std::vector<std::string>& names,
-                        SimulationSetup& setup)
-{
-    for (const auto& [circuit, presetting] : found) {
-        const auto fact = facts.find(valves.at(circuit).technicalCode);
-        const std::optional<float> value =
-            fact == facts.end() ? std::nullopt : valueAtPresetting(fact->second, presetting);
-        if (!value)
-            return names.at(circuit) + ": the presetting found " + formatFigure(presetting) +
-                   " lies off the scale of its valve " + valves.at(circuit).technicalCode;
-        setup.valveValues[circuit] = *value;
-    }
-    return {};
-}
 
 // The design balanced, then simulated with the presettings found where the
 // file gives them, and the fitter's settings then; refused where the
@@ -379,8 +329,10 @@ BalancedOutputs simulated(const AppState& state, ProductDb& db, const Design& de
     auto site = std::make_shared<OnSite>();
     site->found = presettingsFound(design);
     const ValveFactsByCode facts = site->found.empty() ? ValveFactsByCode{} : installedFacts(db, balanced.valves);
-    if (std::string error = foundValues(facts, balanced.valves, site->found, names.circuits, setup); !error.empty())
-        return {error, {}, {}, {}, {}, {}, {}};
+    if (const std::optional<std::size_t> off = setFoundValues(facts, balanced.valves, site->found, setup))
+        return {names.circuits[*off] + ": the presetting found " + formatFigure(site->found[*off]) +
+                    " lies off the scale of its valve " + balanced.valves[*off].technicalCode,
+                {}, {}, {}, {}, {}, {}};
     auto simulation = std::make_shared<const Simulation>(balanced.simulate(setup));
     const auto texts = std::make_shared<const SimulationTexts>(
         simulationTexts(state, *simulation, names.circuits, names.branches));

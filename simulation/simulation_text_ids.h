@@ -23,5 +23,17 @@ inline constexpr int kSmallerValve = 317;      // the setting outcomes, in Setti
 inline constexpr int kBiggerValve = 318;
 inline constexpr int kNoCurve = 319;
 inline constexpr int kHeadShort = 320;
+inline constexpr int kPumpCurve = 321;
+inline constexpr int kCircuitsClosed = 322;
+inline constexpr int kShareClosed = 323;
+inline constexpr int kNearestPump = 324;    // the patterns, in ClosedPattern's order
+inline constexpr int kValves = 327;
+inline constexpr int kAtPresettings = 328;  // the valves' settings, in the dialog's order
+inline constexpr int kSimulate = 331;
+inline constexpr int kBadPumpCurve = 332;
+inline constexpr int kNoSuchCircuit = 333;  // "%s": the name
+inline constexpr int kBadShare = 334;
+inline constexpr int kFoundOffScale = 335;  // "%s": the circuit
+inline constexpr int kNothingFound = 336;
 
 } // namespace simulation_text

@@ -7,6 +7,7 @@ const DialogTemplate* findDialogTemplate(int templateId)
         &unitsDialogTemplate(),    &preferencesDialogTemplate(), &flowDialogTemplate(),
         &signOffDialogTemplate(),  &recordDialogTemplate(),
         &branchWindowTemplate(),  &systemWindowTemplate(),      &returnSectionsTemplate(),
+        &simulationDialogTemplate(),
     };
     for (const DialogTemplate* dialog : kTemplates) {
         if (dialog->id == templateId)

@@ -14,6 +14,7 @@ const DialogTemplate& signOffDialogTemplate();     // 108
 const DialogTemplate& recordDialogTemplate();      // 109
 const DialogTemplate& systemWindowTemplate();      // 110
 const DialogTemplate& returnSectionsTemplate();    // 111
+const DialogTemplate& simulationDialogTemplate();  // 112
 
 // The template with this id, or nullptr when the program has none.
 const DialogTemplate* findDialogTemplate(int templateId);
