@@ -339,4 +339,5 @@ LanguageTexts kEnglishTexts = {
     /* 334 */ u"The share closed must lie between 0 and 100 %.",
     /* 335 */ u"%s: the presetting found lies off its valve's scale.",
     /* 336 */ u"The valve list holds no presetting found on site for these circuits.",
+    /* 337 */ u"The pump head must be more than 0.",
 };

@@ -340,4 +340,5 @@ LanguageTexts kFrenchTexts = {
     /* 334 */ u"La part fermée doit être comprise entre 0 et 100\u00A0%.",
     /* 335 */ u"%s\u00A0: le préréglage trouvé sort de l'échelle du robinet.",
     /* 336 */ u"La liste des robinets ne contient aucun préréglage trouvé sur site pour ces circuits.",
+    /* 337 */ u"La hauteur manométrique doit être supérieure à 0.",
 };

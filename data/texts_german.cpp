@@ -339,4 +339,5 @@ LanguageTexts kGermanTexts = {
     /* 334 */ u"Der geschlossene Anteil muss zwischen 0 und 100 % liegen.",
     /* 335 */ u"%s: Die vorgefundene Voreinstellung liegt außerhalb der Skala des Ventils.",
     /* 336 */ u"Die Ventilliste enthält für diese Kreise keine vor Ort vorgefundene Voreinstellung.",
+    /* 337 */ u"Die Förderhöhe muss größer als 0 sein.",
 };

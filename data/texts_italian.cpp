@@ -339,4 +339,5 @@ LanguageTexts kItalianTexts = {
     /* 334 */ u"La quota chiusa deve essere compresa tra 0 e 100 %.",
     /* 335 */ u"%s: la preregolazione trovata è fuori dalla scala della valvola.",
     /* 336 */ u"L'elenco valvole non contiene preregolazioni trovate in cantiere per questi circuiti.",
+    /* 337 */ u"La prevalenza deve essere maggiore di 0.",
 };

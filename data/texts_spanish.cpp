@@ -340,4 +340,5 @@ LanguageTexts kSpanishTexts = {
     /* 334 */ u"La parte cerrada debe estar entre 0 y 100 %.",
     /* 335 */ u"%s: el preajuste encontrado está fuera de la escala de la válvula.",
     /* 336 */ u"La lista de válvulas no tiene preajustes encontrados en obra para estos circuitos.",
+    /* 337 */ u"La altura de bomba debe ser mayor que 0.",
 };

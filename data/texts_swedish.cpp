@@ -340,4 +340,5 @@ LanguageTexts kSwedishTexts = {
     /* 334 */ u"Den stängda andelen måste ligga mellan 0 och 100 %.",
     /* 335 */ u"%s: den funna förinställningen ligger utanför ventilens skala.",
     /* 336 */ u"Ventillistan har ingen förinställning funnen på plats för dessa kretsar.",
+    /* 337 */ u"Pumptrycket måste vara större än 0.",
 };

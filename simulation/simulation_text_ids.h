@@ -35,5 +35,6 @@ inline constexpr int kNoSuchCircuit = 333;  // "%s": the name
 inline constexpr int kBadShare = 334;
 inline constexpr int kFoundOffScale = 335;  // "%s": the circuit
 inline constexpr int kNothingFound = 336;
+inline constexpr int kBadPumpHead = 337;
 
 } // namespace simulation_text

@@ -14,7 +14,7 @@ DialogTemplate makeSystemWindow()
     DialogTemplate dialog;
     dialog.id = 110;
     dialog.width = 620;
-    dialog.height = 426;
+    dialog.height = 442;
     dialog.resizable = true;
     dialog.controls = {
         label(1401, {8, 8, 68, 10}, kNoStyle, ControlFont::Regular),
@@ -54,17 +54,18 @@ DialogTemplate makeSystemWindow()
         // What the results list shows: the branches, the sections, or one
         // branch's circuits as the system feeds them.
         controlEntry(1428, ControlClass::ComboBox, {494, 278, 118, 80}, kRightColumn),
-        chart(1422, {8, 306, 480, 114}, kGrowWidth | kGrowHeight),
-        pushButton(1430, {494, 294, 118, 14}, kRightColumn, ControlFont::Regular), // the design report
-        pushButton(1429, {494, 310, 118, 16}, kRightColumn, ControlFont::Regular), // to the valve list
-        label(1423, {494, 330, 118, 10}, kFollowRight, ControlFont::Regular),
-        controlEntry(1424, ControlClass::ComboBox, {494, 342, 118, 80}, kRightColumn),
-        pushButton(1425, {494, 360, 118, 14}, kRightColumn, ControlFont::Regular),
-        pushButton(1426, {494, 378, 118, 14}, kRightColumn, ControlFont::Regular),
-        pushButton(1427, {494, 396, 118, 14}, kRightColumn, ControlFont::Regular),
+        pushButton(1440, {494, 294, 118, 14}, kRightColumn, ControlFont::Regular), // the simulation
+        chart(1422, {8, 306, 480, 130}, kGrowWidth | kGrowHeight),
+        pushButton(1430, {494, 310, 118, 14}, kRightColumn, ControlFont::Regular), // the design report
+        pushButton(1429, {494, 326, 118, 16}, kRightColumn, ControlFont::Regular), // to the valve list
+        label(1423, {494, 346, 118, 10}, kFollowRight, ControlFont::Regular),
+        controlEntry(1424, ControlClass::ComboBox, {494, 358, 118, 80}, kRightColumn),
+        pushButton(1425, {494, 376, 118, 14}, kRightColumn, ControlFont::Regular),
+        pushButton(1426, {494, 394, 118, 14}, kRightColumn, ControlFont::Regular),
+        pushButton(1427, {494, 412, 118, 14}, kRightColumn, ControlFont::Regular),
     };
     dialog.tabOrder = {1402, 1404, 1406, 1408, 1410, 1412, 1435, 1437, 1439, 1413, 1414, 1415,
-                       1416, 1417, 1433, 1431, 1432, 1418, 1428, 1430, 1429, 1424, 1425, 1426, 1427};
+                       1416, 1417, 1433, 1431, 1432, 1418, 1428, 1440, 1430, 1429, 1424, 1425, 1426, 1427};
     return dialog;
 }
 

@@ -9,6 +9,8 @@
 #include "branch/branch_text_ids.h"
 #include "data/text_format.h"
 #include "commissioning/commissioning_protocol.h"
+#include "simulation/simulation_text_ids.h"
+#include "windows/simulation/simulation_dlg.h"
 #include "report/design_report.h"
 #include "windows/branch/branch_window_ids.h"
 #include "windows/branch/circuit_cells.h"
@@ -53,7 +55,25 @@ void BranchWindow::showResults()
                                  u": " + texts.totalFlowValue,
                              [this] { return branchChartSvg(state_, branch_, *result_); }});
     c[kAddButton].enabled = c[kExportChartButton].enabled = c[kPrintReportButton].enabled =
-        showBalanceResults(c, {kResultList, kPumpHeadLabel, kIndexLabel, kChart}, shown);
+        c[kSimulateButton].enabled = showBalanceResults(c, {kResultList, kPumpHeadLabel, kIndexLabel, kChart}, shown);
+}
+
+void BranchWindow::simulate()
+{
+    if (!result_ || !result_->complete)
+        return;
+    const bool fed = feed_ && saved_.savedName() == fedBranch_;
+    const std::vector<ReturnSection> returns = fed ? feed_->options.returns : std::vector<ReturnSection>{};
+    std::vector<std::string> designations;
+    for (const BranchCircuit& circuit : branch_.circuits)
+        designations.push_back(circuit.designation);
+    SimulationDlg dialog(
+        state_, services_.messages, text(simulation_text::kSimulation) + u" \u2013 " + utf8ToUtf16(branch_.settings.name),
+        simulatedDesign(
+            state_, db_,
+            [this, returns](const SimulationSetup& setup) { return simulateBranch(state_, branch_, *result_, setup, returns); },
+            designations, designations, {branch_.settings.name}, installedValves(branch_, *result_)));
+    services_.windows.runModal(dialog);
 }
 
 void BranchWindow::exportChart()

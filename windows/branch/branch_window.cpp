@@ -9,6 +9,7 @@
 #include "data/text_table.h"
 #include "db/product_db.h"
 #include "resources/layouts/dialog_templates.h"
+#include "simulation/simulation_text_ids.h"
 #include "system/system_text_ids.h"
 #include "windows/branch/branch_window_ids.h"
 #include "windows/branch/circuit_cells.h"
@@ -95,6 +96,7 @@ void BranchWindow::showTexts()
     c[kCalculateButton].text = text(kCalculate);
     c[kAddButton].text = text(kAddToValveList);
     c[kPrintReportButton].text = text(report_text::kPrintReport);
+    c[kSimulateButton].text = text(simulation_text::kSimulate);
     c[kExportChartButton].text = text(kExportChart);
     c[kOpenFileButton].text = text(branch_design_text::kOpenCircuitsFile);
     c[kSaveFileButton].text = text(branch_design_text::kSaveCircuitsFile);
@@ -134,6 +136,7 @@ void BranchWindow::onClick(int controlId)
     case kAddButton: addToValveList(); break;
     case kExportChartButton: exportChart(); break;
     case kPrintReportButton: printReport(); break;
+    case kSimulateButton: simulate(); break;
     case kDeleteRowButton: deleteRow(); break;
     case kMoveUpButton: moveRow(-1); break;
     case kMoveDownButton: moveRow(1); break;

@@ -92,6 +92,8 @@ private:
     // The design report as a PDF file; an incomplete result prints why it
     // has no head.
     void printReport();
+    // The simulation window on the branch as calculated.
+    void simulate();
     void deleteRow();
     void moveRow(int by);
     void openPicked();

@@ -42,5 +42,6 @@ inline constexpr int kGradientLimitCaption = 1252;
 inline constexpr int kGradientLimitField = 1253;
 inline constexpr int kPipeSeriesCaption = 1254;
 inline constexpr int kPipeSeriesList = 1255;
+inline constexpr int kSimulateButton = 1256;
 
 } // namespace BranchWindowId

@@ -7,10 +7,13 @@
 #include "app/user_messages.h"
 #include "commissioning/commissioning_protocol.h"
 #include "report/design_report.h"
+#include "simulation/simulation_text_ids.h"
+#include "system/fed_designation.h"
 #include "system/system_result_texts.h"
 #include "system/system_valve_rows.h"
 #include "valve_list/valve_list_hand_over.h"
 #include "windows/common/file_export.h"
+#include "windows/simulation/simulation_dlg.h"
 
 void SystemWindow::addToValveList()
 {
@@ -33,4 +36,28 @@ void SystemWindow::printReport()
                  {u"PDF (*.pdf)", u"pdf"}, [this] {
                      return services_.reports.reportPdf(systemDesignReport(state_, balanced_, *result_, todayIsoDate()));
                  });
+}
+
+void SystemWindow::simulate()
+{
+    if (!result_ || !result_->complete)
+        return;
+    std::vector<std::string> designations;
+    std::vector<std::string> own;
+    std::vector<std::string> branchNames;
+    for (const SystemBranch& branch : balanced_.branches) {
+        branchNames.push_back(branch.branch.settings.name);
+        for (const BranchCircuit& circuit : branch.branch.circuits) {
+            designations.push_back(fedDesignation(branch.branch.settings.name, circuit.designation));
+            own.push_back(circuit.designation);
+        }
+    }
+    SimulationDlg dialog(
+        state_, services_.messages,
+        text(simulation_text::kSimulation) + u" \u2013 " + utf8ToUtf16(balanced_.settings.name),
+        simulatedDesign(
+            state_, db_,
+            [this](const SimulationSetup& setup) { return simulateSystem(state_, balanced_, *result_, setup); },
+            std::move(designations), std::move(own), std::move(branchNames), installedValves(balanced_, *result_)));
+    services_.windows.runModal(dialog);
 }

@@ -122,5 +122,6 @@ void SystemWindow::showResults()
                                        ? std::u16string()
                                        : u"    " + texts.withProposalsCaption + u": " + texts.withProposalsValue});
     c[kPrintReportButton].enabled = result_.has_value();
+    c[kSimulateButton].enabled = result_ && result_->complete;
     c[kAddToValveListButton].enabled = showBalanceResults(c, {kResultList, kPumpHeadLabel, kIndexLabel, kChart}, shown);
 }

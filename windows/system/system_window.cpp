@@ -10,6 +10,7 @@
 #include "resources/layouts/dialog_templates.h"
 #include "system/system_result_texts.h"
 #include "report/report_text_ids.h"
+#include "simulation/simulation_text_ids.h"
 #include "system/system_text_ids.h"
 #include "windows/system/system_branch_cells.h"
 #include "windows/system/pipe_series_list.h"
@@ -98,6 +99,7 @@ void SystemWindow::showTexts()
     c[kCalculateButton].text = text(kCalculate);
     c[kAddToValveListButton].text = text(kAddToValveList);
     c[kPrintReportButton].text = text(report_text::kPrintReport);
+    c[kSimulateButton].text = text(simulation_text::kSimulate);
     c[kOpenFileButton].text = text(system_window_text::kOpenSystemFile);
     c[kSaveFileButton].text = text(system_window_text::kSaveSystemFile);
     c[kReturnSectionsButton].text = text(system_window_text::kReturnSections);
@@ -143,6 +145,7 @@ void SystemWindow::onClick(int controlId)
     case kDeleteButton: deletePicked(); break;
     case kAddToValveListButton: addToValveList(); break;
     case kPrintReportButton: printReport(); break;
+    case kSimulateButton: simulate(); break;
     case kOpenFileButton: openSystemFile(); break;
     case kSaveFileButton: saveSystemFile(); break;
     case kReturnSectionsButton: editReturns(); break;

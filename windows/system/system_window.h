@@ -82,6 +82,8 @@ private:
     void showViews();
     void addToValveList();
     void printReport();
+    // The simulation window on the system as calculated.
+    void simulate();
     // A system file becomes a new system, its branches new saved branches
     // under their names where free; the system saved as the file of the
     // command line.

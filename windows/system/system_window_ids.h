@@ -42,5 +42,6 @@ inline constexpr int kGradientLimitCaption = 1436;
 inline constexpr int kGradientLimitField = 1437;
 inline constexpr int kPipeSeriesCaption = 1438;
 inline constexpr int kPipeSeriesList = 1439;
+inline constexpr int kSimulateButton = 1440;
 
 } // namespace SystemWindowId

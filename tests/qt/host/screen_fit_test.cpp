@@ -224,8 +224,9 @@ TEST_F(WindowOnScreen, TheBranchWindowFitsTheScreenAndScrollsToItsCorners)
     }
 }
 
-// The system window has the branch window's size: on a small screen it
-// shrinks likewise, and its far corner's controls scroll into view.
+// The system window, 930 x 718 pixels by its template: on a small screen it
+// shrinks like the branch window, and its far corner's controls scroll into
+// view.
 TEST_F(WindowOnScreen, TheSystemWindowFitsTheScreenAndScrollsToItsCorners)
 {
     RecordedMessages messages;
@@ -239,7 +240,7 @@ TEST_F(WindowOnScreen, TheSystemWindowFitsTheScreenAndScrollsToItsCorners)
     QApplication::processEvents();
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     const int titleBar = systemHost.style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    EXPECT_EQ(systemHost.size(), QSize(std::min(930, available.width()), std::min(692, available.height() - titleBar)));
+    EXPECT_EQ(systemHost.size(), QSize(std::min(930, available.width()), std::min(718, available.height() - titleBar)));
 
     auto* area = systemHost.findChild<QScrollArea*>();
     ASSERT_NE(area, nullptr);
