@@ -341,6 +341,7 @@ BalancedOutputs simulated(const AppState& state, ProductDb& db, const Design& de
     if (!site->found.empty()) {
         site->settings = fitterSettings(state, facts, balanced.valves, balanced.simulate, setup);
         SimulationSetup set = setup;
+        set.closed.clear();
         for (const auto& [circuit, setting] : site->settings)
             if (setting.outcome == SettingOutcome::Set)
                 set.valveValues[circuit] = setting.value;

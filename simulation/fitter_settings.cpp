@@ -44,9 +44,11 @@ std::map<std::size_t, FitterSetting> fitterSettings(const AppState& state, const
                                                      const std::vector<InstalledValve>& valves,
                                                      const DesignSimulation& simulate, const SimulationSetup& setup)
 {
+    // A branch is balanced with every circuit open.
     SimulationSetup toFind = setup;
     toFind.valves = ValveSetting::ToFind;
     toFind.valveValues.clear();
+    toFind.closed.clear();
     const Simulation found = simulate(toFind);
     std::map<std::size_t, FitterSetting> settings;
     if (!found.converged)

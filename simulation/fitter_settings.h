@@ -43,11 +43,13 @@ struct FitterSetting {
 
 FitterSetting settingFor(const ValveFacts& facts, float wanted);
 
-// The presettings for every valve at once, found on the network: every
-// circuit held at its design flow (the simulation to find), each static
+// The presettings for every valve at once, found on the network with every
+// circuit open: each circuit held at its design flow (the simulation to
+// find), each static
 // valve given the Kv that takes the drop left for it there, each
 // pressure-independent valve its design flow; by circuit, for those with a
-// valve and a flow. simulate runs a simulation of the design with a setup.
+// valve and a flow. simulate runs a simulation of the design with a setup;
+// the setup's pump stands, its circuits closed and valves set do not.
 using DesignSimulation = std::function<Simulation(const SimulationSetup& setup)>;
 std::map<std::size_t, FitterSetting> fitterSettings(const AppState& state, const ValveFactsByCode& facts,
                                                      const std::vector<InstalledValve>& valves,

@@ -180,6 +180,7 @@ void SimulationDlg::simulate()
     const std::map<std::size_t, FitterSetting> settings =
         fitterSettings(state_, design_.facts, design_.valves, design_.simulate, *setup);
     SimulationSetup set = *setup;
+    set.closed.clear();
     for (const auto& [circuit, setting] : settings)
         if (setting.outcome == SettingOutcome::Set)
             set.valveValues[circuit] = setting.value;

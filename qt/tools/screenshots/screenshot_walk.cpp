@@ -21,6 +21,9 @@
 #include "windows/branch/branch_window_ids.h"
 #include "windows/system/system_branch_cells.h"
 #include "windows/system/return_sections_dlg.h"
+#include "windows/simulation/simulation_dlg.h"
+#include "windows/simulation/simulation_dlg_ids.h"
+#include "simulation/simulation_text_ids.h"
 #include "windows/system/system_window.h"
 #include "windows/system/system_window_text_ids.h"
 #include "windows/system/system_window_ids.h"
@@ -178,6 +181,37 @@ void typeRow(WindowLogic& window, int tableId, int row, const std::vector<std::u
     }
 }
 
+// The simulation window on the branch as calculated: its first valve found
+// two marks below its presetting, a third of the circuits closed from the
+// farthest, the fitter's settings.
+bool simulationDialog(Walk& walk, BranchWindow& branch, const std::string& suffix)
+{
+    const AppState& state = walk.state();
+    if (!branch.result() || !branch.result()->complete)
+        return false;
+    UnreadMessages messages;
+    std::vector<std::string> designations;
+    for (const BranchCircuit& circuit : branch.branch().circuits)
+        designations.push_back(circuit.designation);
+    SimulatedDesign design = simulatedDesign(
+        state, walk.db(),
+        [&](const SimulationSetup& setup) { return simulateBranch(state, branch.branch(), *branch.result(), setup); },
+        designations, designations, {branch.branch().settings.name},
+        installedValves(branch.branch(), *branch.result()));
+    design.found[0] = std::max(0.0f, branch.result()->circuits[0].valve.presetting - 0.2f);
+    SimulationDlg dialog(state, messages,
+                         std::u16string(TextTable::text(state.languageIndex, simulation_text::kSimulation)),
+                         std::move(design));
+    return walk.saveDialog(dialog, ("dialog-simulation" + suffix).c_str(), [&](WindowHost& host) {
+        dialog.controls()[SimulationDlgId::kShareField].text = u"30";
+        dialog.onTextChanged(SimulationDlgId::kShareField);
+        dialog.controls()[SimulationDlgId::kPatternList].currentIndex = 1;
+        dialog.controls()[SimulationDlgId::kValvesList].currentIndex = 2;
+        dialog.onClick(SimulationDlgId::kSimulateButton);
+        host.showModel();
+    });
+}
+
 // A riser of three circuits balanced in the branch window, then put on a
 // main in the system window with a second riser behind a controller: both
 // windows calculated, the system window's circuits as fed shown too.
@@ -207,10 +241,12 @@ bool balanceWindows(Walk& walk, const char* language)
             branch.onClick(BranchWindowId::kCalculateButton);
             host.showModel();
         };
-        if (first)
+        if (first) {
             shot = walk.saveDialog(branch, ("window-branch" + suffix).c_str(), fill) && shot;
-        else
+            shot = simulationDialog(walk, branch, suffix) && shot;
+        } else {
             walk.saveDialog(branch, "unused", fill);
+        }
         saved.push_back(branch.savedName().value_or(std::string()));
     }
     SystemWindow system(state, walk.db(), {messages, windows, files, reports, {}, {}},
