@@ -215,7 +215,7 @@ int main(int argc, char** argv)
     if (argc >= 2 && std::string_view(argv[1]) == "system")
         return runSystemCommand(argc - 1, argv + 1, printReportAside);
     if (argc >= 2 && std::string_view(argv[1]) == "simulate")
-        return runSimulateCommand(argc - 1, argv + 1);
+        return runSimulateCommand(argc - 1, argv + 1, printReportAside);
     CLI::App app{"Sizes and checks Arvelo valves on the product catalogue, as Arvelo Rezu does.", "arvelo-size"};
     app.set_version_flag("--version", std::string("arvelo-size ") + kProgramVersion, "Print the version and exit");
     app.footer(kHelpFooter);

@@ -8,6 +8,7 @@
 #include "cli/balance_command.h"
 #include "cli/branch_setting_options.h"
 #include "cli/branch_tables.h"
+#include "commissioning/commissioning_protocol.h"
 #include "data/argument_text.h"
 #include "data/figure_text.h"
 #include "data/ranged_number.h"
@@ -16,9 +17,11 @@
 #include "simulation/fitter_settings.h"
 #include "simulation/part_load.h"
 #include "simulation/simulation.h"
+#include "simulation/simulation_report.h"
 #include "simulation/simulation_request.h"
 #include "simulation/simulation_text_ids.h"
 #include "simulation/simulation_texts.h"
+#include "report/design_report.h"
 #include "system/balance_system.h"
 #include "system/fed_designation.h"
 #include "system/system_file.h"
@@ -81,7 +84,8 @@ CommandLine commandLine(Arguments& args)
                        true},
                       {"--json", &args.json, "Print one JSON object"},
                       {"--csv", &args.csv, "Print semicolon-separated lines instead of the aligned tables"},
-                      {"--out", &args.files.outFile, "Write the semicolon-separated results to this file"}}};
+                      {"--out", &args.files.outFile, "Write the semicolon-separated results to this file"},
+                      {"--pdf", &args.files.pdfFile, "Write the design report with the simulation as a PDF file"}}};
     for (const auto& options : {commandSettingOptions(args.setting), branchSettingOptions(args.branch)})
         line.options.insert(line.options.end(), options.begin(), options.end());
     line.options.insert(
@@ -291,6 +295,7 @@ struct Balanced {
     std::string incomplete;
     DesignSimulation simulate;
     std::vector<InstalledValve> valves;
+    std::function<DesignReport()> report{};
 };
 
 Balanced balancedDesign(const AppState& state, ProductDb& db, const Design& design)
@@ -303,7 +308,8 @@ Balanced balancedDesign(const AppState& state, ProductDb& db, const Design& desi
                 [&state, &design, result](const SimulationSetup& setup) {
                     return simulateSystem(state, design.plant, *result, setup);
                 },
-                installedValves(design.plant, *result)};
+                installedValves(design.plant, *result),
+                [&state, &design, result] { return systemDesignReport(state, design.plant, *result, todayIsoDate()); }};
     }
     auto result = std::make_shared<const BranchResult>(balanceBranch(state, db, design.branch));
     if (!result->complete)
@@ -312,7 +318,8 @@ Balanced balancedDesign(const AppState& state, ProductDb& db, const Design& desi
             [&state, &design, result](const SimulationSetup& setup) {
                 return simulateBranch(state, design.branch, *result, setup);
             },
-            installedValves(design.branch, *result)};
+            installedValves(design.branch, *result),
+            [&state, &design, result] { return branchDesignReport(state, design.branch, *result, todayIsoDate()); }};
 }
 
 
@@ -354,12 +361,16 @@ BalancedOutputs simulated(const AppState& state, ProductDb& db, const Design& de
             [&state, texts, site] { return tableText(state, *texts, site->texts); },
             [&state, texts, site] { return alignedText(state, *texts, site->texts); },
             [] { return std::string(); },
-            [] { return DesignReport{}; }};
+            [&state, report = balanced.report, texts, site] {
+                DesignReport printed = report();
+                appendSimulation(printed, state, *texts, site->texts);
+                return printed;
+            }};
 }
 
 } // namespace
 
-int runSimulateCommand(int argc, char** argv)
+int runSimulateCommand(int argc, char** argv, const ReportRenderer& renderPdf)
 {
     Arguments args;
     Design design;
@@ -393,7 +404,6 @@ int runSimulateCommand(int argc, char** argv)
         setup.valves = args.exact ? ValveSetting::Exact : ValveSetting::OnScale;
         return {};
     };
-    const ReportRenderer noReport = [](const DesignReport&) { return PrintedReport{}; };
     const BalanceCommand command{
         "simulate", "circuits or system file", commandLine(args), args, checkedSettings,
         [&](std::istream& in, const AppState& state) {
@@ -410,6 +420,6 @@ int runSimulateCommand(int argc, char** argv)
         },
         [&] { return design.system ? implausibleSystemInput(design.plant) : implausibleCircuits(design.branch); },
         [&](const AppState& state, ProductDb& db) { return simulated(state, db, design, setup); },
-        noReport};
+        renderPdf};
     return runBalanceCommand(command, argc, argv);
 }

@@ -36,9 +36,10 @@ DialogTemplate makeSimulationDialog()
         controlEntry(1615, ControlClass::ListView, {8, 213, 604, 50}, kBorder | kGrowWidth | kFollowBottom),
         label(1616, {8, 268, 604, 10}, kGrowWidth | kFollowBottom, ControlFont::Bold), // the fitter's settings
         controlEntry(1617, ControlClass::ListView, {8, 281, 604, 90}, kBorder | kGrowWidth | kFollowBottom),
+        pushButton(1619, {422, 378, 124, 14}, kTabStop | kFollowRight | kFollowBottom, ControlFont::Regular), // the report
         pushButton(1618, {552, 378, 60, 14}, kTabStop | kFollowRight | kFollowBottom, ControlFont::Regular), // Close
     };
-    dialog.tabOrder = {1602, 1604, 1606, 1608, 1609, 1611, 1612, 1613, 1615, 1617, 1618};
+    dialog.tabOrder = {1602, 1604, 1606, 1608, 1609, 1611, 1612, 1613, 1615, 1617, 1619, 1618};
     return dialog;
 }
 

@@ -4,6 +4,9 @@
 
 #include "tests/system/system_fixture.h"
 
+#include "tests/support/file_bytes.h"
+#include "tests/support/pdf_text.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -127,6 +130,25 @@ TEST_F(SimulateCommand, PresettingsFoundOnSiteAndTheFittersSettings)
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err, "arvelo-size simulate: design.csv: A / A1: the presetting found 5,00 lies off the scale of "
                            "its valve AN-020\n");
+}
+
+// The design report of the system with the simulation after its tables:
+// the flows at the operating point, the controller, the fitter's settings.
+TEST_F(SimulateCommand, WritesTheDesignReportWithTheSimulation)
+{
+    std::string found = kSystem;
+    found.replace(found.find("return_loss\n"), 12, "return_loss;presetting\n");
+    found.replace(found.find("A1;0,3;l/s;8;kPa;1;;\n"), 21, "A1;0,3;l/s;8;kPa;1;;;0,5\n");
+    const CommandRun result = run(found, "--plant-loss 10 --language 1 --name Fancoil --pdf report.pdf");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::filesystem::path file = folder.path() / "report.pdf";
+    EXPECT_EQ(fileBytes(file).substr(0, 5), "%PDF-");
+    std::string all;
+    for (int page = 1; page <= pageCount(file); ++page)
+        all += withoutSpaces(pageText(file, page));
+    for (const char* text : {"Designreport", "System:Fancoil", "Simulation:Pumphead(kPa)56,28", "Holdsitssetpoint",
+                             "Settingsforthefitter", "Presettingtoset"})
+        EXPECT_NE(all.find(text), std::string::npos) << text;
 }
 
 TEST_F(SimulateCommand, RefusesWhatItCannotSimulateWithOneLine)

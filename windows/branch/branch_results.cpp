@@ -67,12 +67,15 @@ void BranchWindow::simulate()
     std::vector<std::string> designations;
     for (const BranchCircuit& circuit : branch_.circuits)
         designations.push_back(circuit.designation);
-    SimulationDlg dialog(
-        state_, services_.messages, text(simulation_text::kSimulation) + u" \u2013 " + utf8ToUtf16(branch_.settings.name),
-        simulatedDesign(
-            state_, db_,
-            [this, returns](const SimulationSetup& setup) { return simulateBranch(state_, branch_, *result_, setup, returns); },
-            designations, designations, {branch_.settings.name}, installedValves(branch_, *result_)));
+    SimulatedDesign design = simulatedDesign(
+        state_, db_,
+        [this, returns](const SimulationSetup& setup) { return simulateBranch(state_, branch_, *result_, setup, returns); },
+        designations, designations, {branch_.settings.name}, installedValves(branch_, *result_));
+    design.designReport = [this] { return branchDesignReport(state_, branch_, *result_, todayIsoDate()); };
+    design.printReport = [this](const DesignReport& report) { printDesignReport(report); };
+    SimulationDlg dialog(state_, services_.messages,
+                         text(simulation_text::kSimulation) + u" \u2013 " + utf8ToUtf16(branch_.settings.name),
+                         std::move(design));
     services_.windows.runModal(dialog);
 }
 
@@ -90,8 +93,11 @@ void BranchWindow::printReport()
 {
     if (!result_)
         return; // the button is disabled until the branch is calculated
+    printDesignReport(branchDesignReport(state_, branch_, *result_, todayIsoDate()));
+}
+
+void BranchWindow::printDesignReport(const DesignReport& report)
+{
     exportToFile(services_.messages, services_.files, services_.exportFolder, state_.languageIndex,
-                 {u"PDF (*.pdf)", u"pdf"}, [this] {
-                     return services_.reports.reportPdf(branchDesignReport(state_, branch_, *result_, todayIsoDate()));
-                 });
+                 {u"PDF (*.pdf)", u"pdf"}, [this, &report] { return services_.reports.reportPdf(report); });
 }

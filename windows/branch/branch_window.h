@@ -4,6 +4,7 @@
 #include "branch/balance_branch.h"
 #include "db/branch_record.h"
 #include "db/branch_store.h"
+#include "report/design_report.h"
 #include "system/balance_system.h"
 #include "windows/common/saved_records.h"
 #include "windows/common/setting_fields.h"
@@ -92,6 +93,8 @@ private:
     // The design report as a PDF file; an incomplete result prints why it
     // has no head.
     void printReport();
+    // Asks where, then prints the report there.
+    void printDesignReport(const DesignReport& report);
     // The simulation window on the branch as calculated.
     void simulate();
     void deleteRow();

@@ -12,6 +12,8 @@
 #include "db/product_db.h"
 #include "simulation/part_load.h"
 #include "simulation/readings_presettings.h"
+#include "report/report_text_ids.h"
+#include "simulation/simulation_report.h"
 #include "simulation/simulation_request.h"
 #include "simulation/simulation_text_ids.h"
 #include "simulation/simulation_texts.h"
@@ -86,6 +88,8 @@ void SimulationDlg::onOpen()
     c[kValvesCaption].text = text(kValves);
     c[kSimulateButton].text = text(kSimulate);
     c[kCloseButton].text = text(6);
+    c[kPrintReportButton].text = text(report_text::kPrintReport);
+    c[kPrintReportButton].enabled = false;
     c[kPatternList].entries.clear();
     for (std::size_t i = 0; i < kPatterns.size(); ++i)
         c[kPatternList].entries.push_back(text(kNearestPump + static_cast<int>(i)));
@@ -108,6 +112,8 @@ void SimulationDlg::onClick(int controlId)
 {
     if (controlId == kSimulateButton)
         simulate();
+    else if (controlId == kPrintReportButton)
+        printReport();
     else if (controlId == kCloseButton)
         end(kResultOk);
 }
@@ -173,6 +179,7 @@ void SimulationDlg::simulate()
     if (!setup)
         return;
     simulation_ = design_.simulate(*setup);
+    fitter_ = BalanceTexts{};
     if (controls()[kValvesList].currentIndex != kAsFound || !simulation_->converged) {
         show(*simulation_, nullptr);
         return;
@@ -184,9 +191,18 @@ void SimulationDlg::simulate()
     for (const auto& [circuit, setting] : settings)
         if (setting.outcome == SettingOutcome::Set)
             set.valveValues[circuit] = setting.value;
-    const BalanceTexts fitter =
-        fitterTexts(state_, design_.simulate(set), settings, design_.found, design_.designations);
-    show(*simulation_, &fitter);
+    fitter_ = fitterTexts(state_, design_.simulate(set), settings, design_.found, design_.designations);
+    show(*simulation_, &fitter_);
+}
+
+void SimulationDlg::printReport()
+{
+    if (!simulation_ || !simulation_->converged || !design_.designReport || !design_.printReport)
+        return;
+    DesignReport report = design_.designReport();
+    appendSimulation(report, state_, simulationTexts(state_, *simulation_, design_.designations, design_.branchNames),
+                     fitter_);
+    design_.printReport(report);
 }
 
 void SimulationDlg::show(const Simulation& simulation, const BalanceTexts* fitter)
@@ -199,6 +215,7 @@ void SimulationDlg::show(const Simulation& simulation, const BalanceTexts* fitte
     c[kControllerList].rows.clear();
     c[kFitterList].rows.clear();
     c[kFitterCaption].text.clear();
+    c[kPrintReportButton].enabled = simulation.converged;
     if (!simulation.converged) {
         c[kOperatingPointLabel].text = texts.circuits.incomplete;
         return;

@@ -2,11 +2,13 @@
 
 #include "app/app_state.h"
 #include "branch/balance_texts.h"
+#include "report/design_report.h"
 #include "simulation/fitter_settings.h"
 #include "simulation/simulation.h"
 #include "windows/common/window_logic.h"
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,6 +29,9 @@ struct SimulatedDesign {
     std::vector<InstalledValve> valves;
     ValveFactsByCode facts{};
     std::map<std::size_t, float> found{};
+    // The design's report, and how the window it came from prints one.
+    std::function<DesignReport()> designReport{};
+    std::function<void(const DesignReport& report)> printReport{};
 };
 
 // The design of a balanced branch or system with its valves' facts from the
@@ -41,7 +46,8 @@ SimulatedDesign simulatedDesign(const AppState& state, ProductDb& db, DesignSimu
 // name and a share of them by a pattern; the valves at their presettings,
 // at the Kv they require or as found on site. Simulate shows each circuit's
 // flow beside its design flow, the operating point and the controllers,
-// and with the valves as found the fitter's settings found on the network.
+// and with the valves as found the fitter's settings found on the network;
+// Print report prints the design's report with what is shown.
 class SimulationDlg : public WindowLogic {
 public:
     SimulationDlg(const AppState& state, UserMessages& messages, std::u16string caption, SimulatedDesign design);
@@ -59,10 +65,12 @@ private:
     std::optional<SimulationSetup> setupFromFields();
     void simulate();
     void show(const Simulation& simulation, const BalanceTexts* fitter);
+    void printReport();
 
     const AppState& state_;
     UserMessages& messages_;
     SimulatedDesign design_;
     std::optional<Simulation> simulation_;
+    BalanceTexts fitter_; // the fitter's settings shown, if any
     std::map<int, std::string> typed_; // the numeric fields' texts, by id
 };

@@ -21,5 +21,6 @@ inline constexpr int kControllerList = 1615;
 inline constexpr int kFitterCaption = 1616;
 inline constexpr int kFitterList = 1617;
 inline constexpr int kCloseButton = 1618;
+inline constexpr int kPrintReportButton = 1619;
 
 } // namespace SimulationDlgId

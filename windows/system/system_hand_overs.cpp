@@ -32,10 +32,13 @@ void SystemWindow::printReport()
 {
     if (!result_)
         return; // the button is disabled until the system is calculated
+    printDesignReport(systemDesignReport(state_, balanced_, *result_, todayIsoDate()));
+}
+
+void SystemWindow::printDesignReport(const DesignReport& report)
+{
     exportToFile(services_.messages, services_.files, services_.exportFolder, state_.languageIndex,
-                 {u"PDF (*.pdf)", u"pdf"}, [this] {
-                     return services_.reports.reportPdf(systemDesignReport(state_, balanced_, *result_, todayIsoDate()));
-                 });
+                 {u"PDF (*.pdf)", u"pdf"}, [this, &report] { return services_.reports.reportPdf(report); });
 }
 
 void SystemWindow::simulate()
@@ -52,12 +55,14 @@ void SystemWindow::simulate()
             own.push_back(circuit.designation);
         }
     }
-    SimulationDlg dialog(
-        state_, services_.messages,
-        text(simulation_text::kSimulation) + u" \u2013 " + utf8ToUtf16(balanced_.settings.name),
-        simulatedDesign(
-            state_, db_,
-            [this](const SimulationSetup& setup) { return simulateSystem(state_, balanced_, *result_, setup); },
-            std::move(designations), std::move(own), std::move(branchNames), installedValves(balanced_, *result_)));
+    SimulatedDesign design = simulatedDesign(
+        state_, db_,
+        [this](const SimulationSetup& setup) { return simulateSystem(state_, balanced_, *result_, setup); },
+        std::move(designations), std::move(own), std::move(branchNames), installedValves(balanced_, *result_));
+    design.designReport = [this] { return systemDesignReport(state_, balanced_, *result_, todayIsoDate()); };
+    design.printReport = [this](const DesignReport& report) { printDesignReport(report); };
+    SimulationDlg dialog(state_, services_.messages,
+                         text(simulation_text::kSimulation) + u" \u2013 " + utf8ToUtf16(balanced_.settings.name),
+                         std::move(design));
     services_.windows.runModal(dialog);
 }

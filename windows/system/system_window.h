@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "db/branch_store.h"
 #include "db/system_store.h"
+#include "report/design_report.h"
 #include "system/balance_system.h"
 #include "windows/common/saved_records.h"
 #include "windows/common/setting_fields.h"
@@ -82,6 +83,8 @@ private:
     void showViews();
     void addToValveList();
     void printReport();
+    // Asks where, then prints the report there.
+    void printDesignReport(const DesignReport& report);
     // The simulation window on the system as calculated.
     void simulate();
     // A system file becomes a new system, its branches new saved branches

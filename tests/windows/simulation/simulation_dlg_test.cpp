@@ -49,6 +49,8 @@ protected:
             state, db, [this](const SimulationSetup& setup) { return simulateSystem(state, system, result, setup); },
             designations, own, branches, installedValves(system, result));
         design.found = std::move(found);
+        design.designReport = [] { return DesignReport{}; };
+        design.printReport = [this](const DesignReport& report) { printed.push_back(report); };
         window = std::make_unique<SimulationDlg>(state, messages, u"Simulation", std::move(design));
         window->onOpen();
     }
@@ -67,6 +69,7 @@ protected:
     HydronicSystem system;
     SystemResult result;
     RecordedMessages messages;
+    std::vector<DesignReport> printed;
     std::unique_ptr<SimulationDlg> window;
 };
 
@@ -131,6 +134,23 @@ TEST_F(SimulationWindow, TheValvesAsFoundAndTheFittersSettings)
     window->controls()[kValvesList].currentIndex = 2;
     window->onClick(kSimulateButton);
     EXPECT_EQ(messages.shown.back(), u"The valve list holds no presetting found on site for these circuits.");
+}
+
+// Print report hands the design's report with the simulation after it to
+// the window that opened the simulation; before a simulation it is off.
+TEST_F(SimulationWindow, PrintsTheDesignReportWithTheSimulation)
+{
+    open();
+    EXPECT_FALSE(window->controls()[kPrintReportButton].enabled);
+    window->onClick(kSimulateButton);
+    EXPECT_TRUE(window->controls()[kPrintReportButton].enabled);
+    window->onClick(kPrintReportButton);
+    ASSERT_EQ(printed.size(), 1u);
+    ASSERT_FALSE(printed[0].tables.empty());
+    const ReportTable& last = printed[0].tables[printed[0].tables.size() - 2];
+    EXPECT_EQ(last.title, u"Simulation: Pump head (kPa) 56,28, Total flow (l/s) 1,90");
+    EXPECT_EQ(last.rows.size(), 7u);
+    EXPECT_EQ(printed[0].tables.back().title, u"Controller");
 }
 
 TEST_F(SimulationWindow, RefusesWhatItCannotSimulateWithAMessage)
