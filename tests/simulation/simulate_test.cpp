@@ -47,6 +47,29 @@ TEST_F(Simulate, WithTheExactKvEveryCircuitGetsItsDesignFlow)
 
 // Closing A2 leaves more pressure for the rest: A1 gets more than its design
 // flow, B's controller still holds B at its design flows, and C's flows rise.
+// Each random system's branches alone, direct or reverse return: the same.
+TEST_F(Simulate, WithTheExactKvEveryCircuitOfABranchGetsItsDesignFlow)
+{
+    std::mt19937 random(9);
+    int simulated = 0;
+    for (int trial = 0; trial < 30; ++trial) {
+        for (const SystemBranch& input : randomSystem(random, trial).branches) {
+            SCOPED_TRACE("trial " + std::to_string(trial));
+            const BranchResult result = balanceBranch(state, db, input.branch, {input.returns, std::nullopt});
+            if (!result.complete)
+                continue;
+            ++simulated;
+            const Simulation simulation =
+                simulateBranch(state, input.branch, result, {ValveSetting::Exact}, input.returns);
+            ASSERT_TRUE(simulation.converged);
+            EXPECT_NEAR(simulation.pumpHead, result.pumpHead, 1e-4f);
+            for (const SimulatedCircuit& circuit : simulation.circuits)
+                EXPECT_NEAR(circuit.flow, circuit.designFlow, 2e-4f * circuit.designFlow) << circuit.circuit;
+        }
+    }
+    EXPECT_GT(simulated, 20);
+}
+
 TEST_F(Simulate, AClosedCircuitGetsNothingAndTheOthersMore)
 {
     const HydronicSystem system = workedExample();
