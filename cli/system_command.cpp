@@ -17,6 +17,7 @@
 #include "system/system_plausibility.h"
 #include "system/system_result_texts.h"
 #include "system/system_sections.h"
+#include "system/system_text_ids.h"
 
 #include <memory>
 
@@ -148,7 +149,15 @@ std::string tableText(const AppState& state, const HydronicSystem& system, const
         const SystemBranch& branch = system.branches[j];
         out += '\n';
         line({utf8ToUtf16(branchHeading(state, j, branch))});
-        out += branchTableText(branchDesignTexts(state, branch.branch, result.branches[j].branch));
+        // A branch's head is no pump's: behind a foot device its requirement,
+        // without one the pressure at its take-off.
+        BranchResultTexts texts = branchDesignTexts(state, branch.branch, result.branches[j].branch);
+        texts.pumpHeadCaption =
+            captionWithUnit(state.languageIndex,
+                            branch.foot == FootDevice::None ? system_text::kAvailableAtTakeOff
+                                                             : system_text::kBranchRequirement,
+                            pressureUnitLabel(state));
+        out += branchTableText(texts);
     }
     return out;
 }

@@ -141,6 +141,12 @@ TEST_F(SystemCommand, WritesTheTablesTheSummaryAndTheChart)
     const std::string csv = fileBytes(folder.path() / "results.csv");
     EXPECT_NE(csv.find("Pump head (kPa);56,28\n"), std::string::npos);
     EXPECT_NE(csv.find("Index branch;2 B\n"), std::string::npos);
+    // Each branch's head under its own name: A, without a foot device, gets
+    // the pressure at its take-off (42,28); B and C their requirements.
+    EXPECT_EQ(csv.find("Pump head (kPa)"), csv.rfind("Pump head (kPa)")) << "the system's alone";
+    EXPECT_NE(csv.find("Available at take-off (kPa);42,28\n"), std::string::npos);
+    EXPECT_NE(csv.find("Branch requirement (kPa);30,96\n"), std::string::npos);
+    EXPECT_NE(csv.find("Branch requirement (kPa);16,34\n"), std::string::npos);
 }
 
 // A controller no catalogue row covers (AF-050 at 3 l/s needs 1 + 70 + 23 =
