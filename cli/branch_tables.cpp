@@ -1,5 +1,8 @@
 #include "cli/branch_tables.h"
 
+#include "branch/circuit_row.h"
+#include "cli/json_codes.h"
+
 #include "app/unit_conversion.h"
 #include "data/csv_cell.h"
 #include "data/figure_text.h"
@@ -93,7 +96,11 @@ nlohmann::ordered_json jsonRow(const BalanceTexts& texts, std::size_t row)
     const std::vector<std::u16string>& cells = texts.rows[row];
     for (std::size_t c = 0; c < texts.keys.size(); ++c) {
         if (!texts.figureColumns[c]) {
-            json[texts.keys[c]] = utf16ToUtf8(cells[c]);
+            // A row's number is a count, whatever its text.
+            if (texts.keys[c] == "number" && !cells[c].empty())
+                json[texts.keys[c]] = std::stoi(utf16ToUtf8(cells[c]));
+            else
+                json[texts.keys[c]] = utf16ToUtf8(cells[c]);
             continue;
         }
         json[texts.keys[c]] = jsonFigure(texts.figures[row][c]);
@@ -136,6 +143,8 @@ nlohmann::ordered_json branchTableJson(const AppState& state, const Branch& bran
     json["circuits"] = nlohmann::ordered_json::array();
     for (std::size_t i = 0; i < texts.rows.size(); ++i) {
         nlohmann::ordered_json circuit = jsonRow(texts, i);
+        circuit["kind_code"] = kindWord(branch.circuits[i].kind);
+        circuit["warning_codes"] = warningCodes(result.circuits[i].warnings);
         circuit["found"] = result.circuits[i].valve.found;
         circuit["kv_required"] = branch.circuits[i].kind == BranchValveKind::PressureIndependent
                                      ? nlohmann::ordered_json(nullptr)

@@ -8,6 +8,7 @@
 #include "cli/balance_command.h"
 #include "cli/branch_setting_options.h"
 #include "cli/branch_tables.h"
+#include "cli/json_codes.h"
 #include "commissioning/commissioning_protocol.h"
 #include "data/argument_text.h"
 #include "data/figure_text.h"
@@ -248,6 +249,7 @@ nlohmann::ordered_json tableJson(const AppState& state, const Simulation& simula
         const SimulatedCircuit& circuit = simulation.circuits[i];
         nlohmann::ordered_json row = jsonRow(texts.circuits, i);
         row["closed"] = circuit.closed;
+        row["warning_codes"] = warningCodes(circuit.warnings);
         row["warning_list"] = nlohmann::ordered_json::array();
         for (const SimulationWarning warning : circuit.warnings)
             row["warning_list"].push_back(utf16ToUtf8(simulationWarningText(state, warning, circuit.noiseLimit)));

@@ -8,6 +8,7 @@
 #include "commissioning/commissioning_protocol.h"
 #include "cli/branch_setting_options.h"
 #include "cli/branch_tables.h"
+#include "cli/json_codes.h"
 #include "data/ranged_number.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
@@ -236,12 +237,16 @@ nlohmann::ordered_json tableJson(const AppState& state, const HydronicSystem& sy
     json["plant_loss"] = jsonFigure(texts.plantLoss);
     json["pump_head"] = complete ? jsonFigure(texts.pumpHead) : nlohmann::ordered_json(nullptr);
     json["pump_head_text"] = complete ? utf16ToUtf8(texts.pumpHeadValue) : std::string();
+    json["pump_head_caption"] = utf16ToUtf8(texts.pumpHeadCaption);
     json["pump_head_with_proposals"] = complete && result.pumpHeadWithProposals
                                            ? jsonFigure(*result.pumpHeadWithProposals)
                                            : nlohmann::ordered_json(nullptr);
     json["total_flow"] = jsonFigure(texts.totalFlow);
     json["total_flow_text"] = utf16ToUtf8(texts.totalFlowValue);
+    json["total_flow_caption"] = utf16ToUtf8(texts.totalFlowCaption);
+    json["plant_loss_caption"] = utf16ToUtf8(texts.plantLossCaption);
     json["index_branch"] = complete ? nlohmann::ordered_json(result.indexBranch + 1) : nullptr;
+    json["index_caption"] = utf16ToUtf8(texts.indexCaption);
     json["incomplete"] = utf16ToUtf8(texts.incomplete);
     json["headers"] = nlohmann::ordered_json::array();
     for (const auto& header : texts.headers)
@@ -252,6 +257,7 @@ nlohmann::ordered_json tableJson(const AppState& state, const HydronicSystem& sy
     for (std::size_t j = 0; j < texts.rows.size(); ++j) {
         const SystemBranchResult& branch = result.branches[j];
         nlohmann::ordered_json row = jsonRow(texts, j);
+        row["foot_code"] = footDeviceWord(system.branches[j].foot);
         row["surplus"] = branch.surplus;
         row["index"] = complete && j == result.indexBranch;
         row["reverse_return"] = !system.branches[j].returns.empty();
@@ -271,6 +277,7 @@ nlohmann::ordered_json tableJson(const AppState& state, const HydronicSystem& sy
             row["one_size_up"]["least_dp"] = jsonFigure(controller.oneSizeUpDrop);
             row["one_size_up"]["pump_head_saving"] = jsonFigure(controller.oneSizeUpSaving);
         }
+        row["warning_codes"] = warningCodes(branch.warnings);
         row["warning_list"] = nlohmann::ordered_json::array();
         for (const SystemWarning warning : branch.warnings)
             row["warning_list"].push_back(

@@ -161,6 +161,14 @@ std::string assembled(std::map<std::string, PendingBranch>& branches, const std:
 
 } // namespace
 
+std::string footDeviceWord(FootDevice device)
+{
+    for (const CellWord<FootDevice>& foot : kFeet)
+        if (foot.value == device && *foot.word)
+            return foot.word;
+    return "none";
+}
+
 std::string readSystem(std::istream& in, const AppState& state, const BranchSettings& settings,
                        HydronicSystem& system)
 {
@@ -186,12 +194,6 @@ std::string systemFile(const HydronicSystem& system)
     std::string file = "branch;" + circuitsFileHeader() +
                        ";foot;return_loss;return_pipe_length_m;return_pipe_inner_diameter_mm;"
                        "return_pipe_roughness_mm;return_pipe_zeta\n";
-    const auto footWord = [](FootDevice device) {
-        for (const CellWord<FootDevice>& foot : kFeet)
-            if (foot.value == device && *foot.word)
-                return std::string(foot.word);
-        return std::string();
-    };
     // A loss typed, or a pipe: the loss's cell and the pipe's four.
     const auto section = [](float loss, const std::optional<PipeSection>& pipe) {
         return (pipe ? std::string() : circuitsFileNumber(loss)) + ';' + pipeFileCells(pipe);
@@ -199,7 +201,7 @@ std::string systemFile(const HydronicSystem& system)
     for (const SystemBranch& branch : system.branches) {
         const std::string name = csvCell(branch.branch.settings.name);
         file += name + ";;;;;kPa;main;" + section(branch.main.loss, branch.main.pipe) + ";;" +
-                footWord(branch.foot) + ";;;;;\n";
+                footDeviceWord(branch.foot) + ";;;;;\n";
         for (std::size_t i = 0; i < branch.branch.circuits.size(); ++i) {
             file += name + ';' + circuitsFileCells(branch.branch.circuits[i]) + ";;";
             file += i < branch.returns.size() ? section(branch.returns[i].loss, branch.returns[i].pipe) : ";;;;";

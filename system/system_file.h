@@ -30,6 +30,9 @@ inline constexpr std::size_t kMaxSystemCircuits = 100000;
 std::string readSystem(std::istream& in, const AppState& state, const BranchSettings& settings,
                        HydronicSystem& system);
 
+// The file's word for a foot device: none, fixed, variable or controller.
+std::string footDeviceWord(FootDevice device);
+
 // The system as a file readSystem reads back to the same system: each
 // branch's main line (its section, as a loss in kPa or a pipe, and its
 // foot device) followed by its circuits as the branch's circuits file

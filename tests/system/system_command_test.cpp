@@ -85,6 +85,20 @@ TEST_F(SystemCommand, GivesTheDutyPointAndEveryFootDeviceInJson)
     ASSERT_FALSE(branches[0]["proposal"].is_null());
     EXPECT_EQ(branches[0]["proposal"]["controller"]["material_number"], "AS-040-01");
     EXPECT_EQ(branches[0]["warning_list"][0], "Controller proposed: Arvelo Statra-A DN 40 AS-040-01 at 16,29 kPa");
+    // Codes a script keys on whatever the language: the foot devices, the
+    // warnings, the kinds; numbers as whole numbers; the captions as the
+    // branch command gives them.
+    const char* feet[] = {"none", "controller", "fixed"};
+    for (std::size_t j = 0; j < 3; ++j) {
+        EXPECT_EQ(branches[j]["foot_code"], feet[j]) << j;
+        EXPECT_EQ(branches[j]["number"], j + 1) << j;
+        EXPECT_TRUE(branches[j]["number"].is_number_integer()) << j;
+    }
+    EXPECT_EQ(branches[0]["warning_codes"], nlohmann::json::array({"controller_proposed"}));
+    EXPECT_EQ(branches[0]["circuits"][0]["kind_code"], "variable");
+    EXPECT_EQ(branches[0]["circuits"][0]["warning_codes"], nlohmann::json::array({"noise_risk"}));
+    for (const char* caption : {"pump_head_caption", "total_flow_caption", "index_caption", "plant_loss_caption"})
+        EXPECT_TRUE(json[caption].is_string()) << caption;
     // AS-040-01 at 0,5 l/s takes 20 x (0,5 / 1,24)^2 = 3,2518 kPa, 40,3 % of
     // q_max; fitted, A would need 4 + 16,29 + 3,25, below B: the head stays.
     EXPECT_NEAR(branches[0]["proposal"]["least_dp"].get<double>(), 3.2518, 1e-4);
