@@ -51,7 +51,6 @@ std::vector<CommandOption> commandSettingOptions(CommandSetting& setting)
         {"--pressure-unit", &setting.units.pressureUnit, "Pressure unit in force, e.g. kPa (default mbar)"},
         {"--fluid", &setting.units.fluid, "Fluid 0 (water) to 5 (water and glycol 50%)"},
         {"--language", &setting.settings.language,
-         "0 Italian, 1 English, 2 Spanish, 3 German, 4 French, 5 Swedish, 6 Russian "
-         "(default: the locale's, else English)"},
+         std::string("Language, ") + kLanguageChoices + " (default: the locale's, else English)"},
     };
 }

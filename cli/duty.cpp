@@ -1,5 +1,7 @@
 #include "cli/duty.h"
 
+#include "cli/locale_language.h"
+
 #include "data/argument_text.h"
 #include "cli/view_names.h"
 #include "data/number_text.h"
@@ -165,11 +167,10 @@ std::string resolveRunSettings(const RunSettingTexts& typed, RunSettings& settin
         for (std::string& choice : *choices)
             choice = trimmedText(choice);
     if (!texts.language.empty()) {
-        const auto language = parseIndexText(texts.language, TextTable::languageCount - 1);
+        const std::optional<std::uint8_t> language = languageOfOption(texts.language);
         if (!language)
-            return "language '" + texts.language + "' is not 0 to 6 (0 Italian, 1 English, 2 Spanish, 3 German, "
-                   "4 French, 5 Swedish, 6 Russian)";
-        settings.languageIndex = static_cast<std::uint8_t>(*language);
+            return "--language '" + texts.language + "' is not " + kLanguageChoices;
+        settings.languageIndex = *language;
     }
     std::string error;
     if (!(error = resolveModelChoices(texts.preferred, "--preferred", settings.preferred)).empty() ||

@@ -1,6 +1,7 @@
 #include "cli/locale_language.h"
 
 #include <array>
+#include <cctype>
 #include <string_view>
 
 namespace {
@@ -11,6 +12,17 @@ constexpr std::uint8_t kEnglish = 1;
 constexpr std::array<std::string_view, 7> kLanguageCodes{"it", "en", "es", "de", "fr", "sv", "ru"};
 
 } // namespace
+
+std::optional<std::uint8_t> languageOfOption(std::string_view text)
+{
+    if (text.size() == 1 && text[0] >= '0' && text[0] < static_cast<char>('0' + kLanguageCodes.size()))
+        return static_cast<std::uint8_t>(text[0] - '0');
+    for (std::size_t i = 0; i < kLanguageCodes.size(); ++i)
+        if (text.size() == 2 && std::tolower(static_cast<unsigned char>(text[0])) == kLanguageCodes[i][0] &&
+            std::tolower(static_cast<unsigned char>(text[1])) == kLanguageCodes[i][1])
+            return static_cast<std::uint8_t>(i);
+    return std::nullopt;
+}
 
 std::uint8_t localeLanguage(const char* lcAll, const char* lcMessages, const char* lang)
 {

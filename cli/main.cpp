@@ -129,9 +129,8 @@ void declareOptions(CLI::App& app, Arguments& args)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.add_option("--dp-min", args.settings.dpMin, "Lower pressure-drop bound of fixed-orifice valves, kPa (1)");
     app.add_option("--dp-max", args.settings.dpMax, "Upper pressure-drop bound of fixed-orifice valves, kPa (6)");
-    addWholeNumberOption(app, "--language", args.settings.language,
-                         "0 Italian, 1 English, 2 Spanish, 3 German, 4 French, 5 Swedish, 6 Russian "
-                         "(default: the locale's, else English)");
+    app.add_option("--language", args.settings.language,
+                   std::string("Language, ") + kLanguageChoices + " (default: the locale's, else English)");
     app.add_flag("--json", args.json, "Print JSON (one object per duty)");
     app.add_option("--db", args.database,
                    "Catalogue database (default: the first of $REZU_WORKDIR/DB/mvd.db, ~/ArveloRezu/DB/mvd.db, "

@@ -371,8 +371,11 @@ TEST(ArveloSize, BadInputGivesOneLineAndAFailureStatus)
         {"fixed --pick first", "arvelo-size: Could not convert: --pick = first\n"},
         {"fixed --fluid 1,5", "arvelo-size: Could not convert: --fluid = 1,5\n"},
         {"fixed --language -1",
-         "arvelo-size: language '-1' is not 0 to 6 (0 Italian, 1 English, 2 Spanish, 3 German, 4 French, 5 Swedish, "
-         "6 Russian)\n"},
+         "arvelo-size: --language '-1' is not 0 to 6 or a code: 0 it Italian, 1 en English, 2 es Spanish, 3 de "
+         "German, 4 fr French, 5 sv Swedish, 6 ru Russian\n"},
+        {"fixed --language deu",
+         "arvelo-size: --language 'deu' is not 0 to 6 or a code: 0 it Italian, 1 en English, 2 es Spanish, 3 de "
+         "German, 4 fr French, 5 sv Swedish, 6 ru Russian\n"},
     };
     for (const BadInputCase& c : cases) {
         const ProgramRun run = arveloSize(folder.path(), c.arguments);
@@ -434,12 +437,14 @@ TEST(ArveloSize, ACurveThatCannotBeDrawnIsNotWritten)
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "curve.svg"));
 }
 
-TEST(ArveloSize, HelpNamesTheWholeNumberOptionsAsIntegers)
+// The language is a number or a code, TEXT as in the branch and system
+// commands' help.
+TEST(ArveloSize, HelpNamesTheWholeNumberOptionsAsIntegersAndTheLanguageAsText)
 {
     TempFolder folder;
     const ProgramRun run = arveloSize(folder.path(), "--help");
     EXPECT_EQ(run.status, 0);
-    for (const char* option : {"--pick INT", "--fluid INT", "--language INT"})
+    for (const char* option : {"--pick INT", "--fluid INT", "--language TEXT"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option << " in\n" << run.out;
 }
 

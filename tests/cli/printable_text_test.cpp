@@ -61,4 +61,16 @@ TEST(LocaleLanguage, TheFirstSetVariableChoosesOneOfTheSevenElseEnglish)
             << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-");
 }
 
+// --language takes the index or the code, the same on every command.
+TEST(LocaleLanguage, TheOptionTakesAnIndexOrACode)
+{
+    const struct {
+        const char* text;
+        std::optional<std::uint8_t> language;
+    } cases[] = {{"0", 0}, {"6", 6}, {"de", 3}, {"DE", 3}, {"Ru", 6}, {"sv", 5},
+                 {"7", std::nullopt}, {"-1", std::nullopt}, {"deu", std::nullopt}, {"", std::nullopt}, {"d", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(languageOfOption(c.text), c.language) << c.text;
+}
+
 } // namespace
