@@ -340,4 +340,5 @@ LanguageTexts kEnglishTexts = {
     /* 335 */ u"%s: the presetting found lies off its valve's scale.",
     /* 336 */ u"The valve list holds no presetting found on site for these circuits.",
     /* 337 */ u"The pump head must be more than 0.",
+    /* 338 */ u"Enter project and customer on the page %s, then export.",
 };

@@ -341,4 +341,5 @@ LanguageTexts kFrenchTexts = {
     /* 335 */ u"%s\u00A0: le préréglage trouvé sort de l'échelle du robinet.",
     /* 336 */ u"La liste des robinets ne contient aucun préréglage trouvé sur site pour ces circuits.",
     /* 337 */ u"La hauteur manométrique doit être supérieure à 0.",
+    /* 338 */ u"Indiquez le projet et le client sur la page %s, puis exportez.",
 };

@@ -340,4 +340,5 @@ LanguageTexts kGermanTexts = {
     /* 335 */ u"%s: Die vorgefundene Voreinstellung liegt außerhalb der Skala des Ventils.",
     /* 336 */ u"Die Ventilliste enthält für diese Kreise keine vor Ort vorgefundene Voreinstellung.",
     /* 337 */ u"Die Förderhöhe muss größer als 0 sein.",
+    /* 338 */ u"Projekt und Kunde auf der Seite %s angeben, dann exportieren.",
 };

@@ -340,4 +340,5 @@ LanguageTexts kItalianTexts = {
     /* 335 */ u"%s: la preregolazione trovata è fuori dalla scala della valvola.",
     /* 336 */ u"L'elenco valvole non contiene preregolazioni trovate in cantiere per questi circuiti.",
     /* 337 */ u"La prevalenza deve essere maggiore di 0.",
+    /* 338 */ u"Indicare progetto e cliente nella pagina %s, poi esportare.",
 };

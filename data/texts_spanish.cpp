@@ -341,4 +341,5 @@ LanguageTexts kSpanishTexts = {
     /* 335 */ u"%s: el preajuste encontrado está fuera de la escala de la válvula.",
     /* 336 */ u"La lista de válvulas no tiene preajustes encontrados en obra para estos circuitos.",
     /* 337 */ u"La altura de bomba debe ser mayor que 0.",
+    /* 338 */ u"Indique el proyecto y el cliente en la página %s y luego exporte.",
 };

@@ -341,4 +341,5 @@ LanguageTexts kSwedishTexts = {
     /* 335 */ u"%s: den funna förinställningen ligger utanför ventilens skala.",
     /* 336 */ u"Ventillistan har ingen förinställning funnen på plats för dessa kretsar.",
     /* 337 */ u"Pumptrycket måste vara större än 0.",
+    /* 338 */ u"Ange projekt och kund på sidan %s och exportera sedan.",
 };

@@ -39,6 +39,9 @@ constexpr int kTextEnterDesignation = 104;
 constexpr int kTextDesignationExists = 105;
 constexpr int kTextSelectValve = 106;
 constexpr int kTextEnterProjectAndCustomer = 107;
+// On a commissioning page, which hides the two fields: where to enter them.
+constexpr int kTextEnterThemOnTheSizingPage = 338; // "%s": the sizing page's name
+constexpr int kTextSizingPage = 0;
 constexpr int kTextCommissioningProtocol = 109;
 // The column beside the list's own 14 that marks a measured valve.
 constexpr int kMeasuredColumnWidth = 90;
@@ -259,7 +262,9 @@ void CArveloCalcDlg::exportValveList()
     const std::u16string& project = controls()[kProjectField].text;
     const std::u16string& customer = controls()[kCustomerField].text;
     if (project.empty() || customer.empty()) {
-        services_.messages.showMessage(text(kTextEnterProjectAndCustomer));
+        services_.messages.showMessage(controls()[kProjectField].visible
+                                           ? text(kTextEnterProjectAndCustomer)
+                                           : formatText(text(kTextEnterThemOnTheSizingPage), {text(kTextSizingPage)}));
         return;
     }
     if (refuseUnreadValveList())

@@ -389,6 +389,19 @@ TEST_F(ValveListPanel, ExportAsksForProjectAndCustomerThenWritesTheFile)
     EXPECT_EQ(fileBytes(*files.answer), valveListExport(u"Schule", u"Stadt", 3, state.projects));
 }
 
+// The commissioning page hides project and customer: the message says on
+// which page to enter them.
+TEST_F(ValveListPanel, OnTheCommissioningPageTheExportSaysWhereToEnterProjectAndCustomer)
+{
+    calculated();
+    add(u"V1");
+    goToPage(1, 4);
+    ASSERT_FALSE(window.controls()[kProjectField].visible);
+    click(kExportButton);
+    EXPECT_EQ(messages.shown,
+              (std::vector<std::u16string>{u"Projekt und Kunde auf der Seite Auslegung angeben, dann exportieren."}));
+}
+
 TEST_F(ValveListPanel, FailedExportSaysWhyAndNotThatItSaved)
 {
     readyToExport();
