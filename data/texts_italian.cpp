@@ -227,7 +227,7 @@ LanguageTexts kItalianTexts = {
     /* 222 */ u"Eliminare la valvola %s insieme alle sue misure registrate (%s)? L'operazione non può essere annullata.",
     /* 223 */ u"File salvato in %s",
     /* 224 */ u"Bilanciare impianto",
-    /* 225 */ u"Perdita centrale termica (%s)",
+    /* 225 */ u"Perdita lato generazione (%s)",
     /* 226 */ u"Perdita dorsale fino allo stacco (%s)",
     /* 227 */ u"Prevalenza richiesta dal ramo (%s)",
     /* 228 */ u"Disponibile allo stacco (%s)",

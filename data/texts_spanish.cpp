@@ -228,7 +228,7 @@ LanguageTexts kSpanishTexts = {
     /* 222 */ u"¿Eliminar la válvula %s junto con sus mediciones registradas (%s)? No se puede deshacer.",
     /* 223 */ u"Archivo guardado en %s",
     /* 224 */ u"Equilibrar instalación",
-    /* 225 */ u"Pérdida en sala de calderas (%s)",
+    /* 225 */ u"Pérdida en la producción (%s)",
     /* 226 */ u"Pérdida del colector hasta la derivación (%s)",
     /* 227 */ u"Altura requerida por el ramal (%s)",
     /* 228 */ u"Disponible en la derivación (%s)",

@@ -48,7 +48,7 @@ std::string dutyPoint(const AppState& state, const SystemResult& result)
 std::string systemChartSvg(const AppState& state, const HydronicSystem& system, const SystemResult& result)
 {
     StackedBarChartTexts texts;
-    texts.title = TextTable::utf8(state.languageIndex, system_text::kBalanceSystem);
+    texts.title = TextTable::utf8(state.languageIndex, system_text::kSystem);
     if (!system.settings.name.empty())
         texts.title += " – " + system.settings.name;
     texts.titleBaseline = 28.0;

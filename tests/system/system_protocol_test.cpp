@@ -38,7 +38,7 @@ TEST_F(SystemProtocol, ASystemWithAListedValveComesBeforeTheBranchPages)
         const char* listed;
         std::vector<std::string> titles;
     } cases[] = {
-        {"B1", {"Balance system – Plant", "Branch – Branch B"}},
+        {"B1", {"System – Plant", "Branch – Branch B"}},
         {"C1", {"Branch – Branch C"}}, // a branch of no system
         {"elsewhere", {}},
     };
