@@ -17,8 +17,8 @@ DialogTemplate makeSystemWindow()
     dialog.height = 442;
     dialog.resizable = true;
     dialog.controls = {
-        label(1401, {8, 8, 68, 10}, kNoStyle, ControlFont::Regular),
-        field(1402, {78, 6, 104, 14}, kInput),
+        label(1401, {8, 8, 90, 10}, kNoStyle, ControlFont::Regular),
+        field(1402, {100, 6, 82, 14}, kInput),
         label(1403, {190, 8, 130, 10}, kNoStyle, ControlFont::Regular),
         field(1404, {322, 6, 40, 14}, kInput),
         label(1405, {372, 8, 130, 10}, kNoStyle, ControlFont::Regular),

@@ -7,6 +7,9 @@
 #include "tests/support/recorded_messages.h"
 #include "tests/support/recorded_reports.h"
 #include "windows/branch/branch_window.h"
+#include "windows/simulation/simulation_dlg.h"
+#include "windows/system/return_sections_dlg.h"
+#include "windows/system/system_window.h"
 #include "windows/dialogs/arvelo_calc_calc_dlg.h"
 #include "windows/dialogs/arvelo_calc_setup_lang_dlg.h"
 #include "windows/dialogs/arvelo_calc_setup_prefs_dlg.h"
@@ -32,7 +35,10 @@ const char* const kLanguages[] = {"it", "en", "es", "de", "fr", "sv", "ru"};
 // Every visible caption and button text either fits its control whole, or
 // ends in an ellipsis with the whole text as its tooltip: never cut unseen.
 // What does not fit whole is listed, for whoever reviews the translations.
-void checkCaptions(WindowHost& host, const std::string& where, std::set<std::string>& shortened)
+// In the windows of our own (the branch, system and simulation windows and
+// their dialogs), whose texts and layouts are ours, everything fits whole.
+void checkCaptions(WindowHost& host, const std::string& where, std::set<std::string>& shortened,
+                   bool wholeOnly = false)
 {
     host.grab(); // buttons fit their text while painting
     for (const auto& [id, state] : host.logic().controls().all()) {
@@ -53,6 +59,7 @@ void checkCaptions(WindowHost& host, const std::string& where, std::set<std::str
             continue;
         if (shown == whole)
             continue;
+        EXPECT_FALSE(wholeOnly) << where << " control " << id << " is cut: " << whole.toStdString();
         EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << where << " control " << id << ": " << whole.toStdString();
         EXPECT_EQ(widget->toolTip(), whole) << where << " control " << id;
         shortened.insert(where.substr(0, 2) + " " + std::to_string(id) + ": " + whole.toStdString());
@@ -89,15 +96,17 @@ TEST_F(MainWindowWidget, EveryCaptionFitsOrShowsItsEllipsisAndTooltip)
         AnsweredSaveFile files;
         RecordedReports reports;
         BranchWindow branchWindow(state, db, {messages, modalWindows, files, reports, {}}, u"");
-        for (WindowLogic* dialog : std::initializer_list<WindowLogic*>{&languageDialog, &unitsDialog,
-                                                                       &preferencesDialog, &flowDialog,
-                                                                       &signOffDialog, &branchWindow}) {
+        SystemWindow systemWindow(state, db, {messages, modalWindows, files, reports, {}, {}}, u"");
+        ReturnSectionsDlg returnsDialog(state, messages, u"", {"R1"}, {});
+        SimulationDlg simulationDialog(state, messages, u"", SimulatedDesign{});
+        for (WindowLogic* dialog : std::initializer_list<WindowLogic*>{
+                 &languageDialog, &unitsDialog, &preferencesDialog, &flowDialog, &signOffDialog, &branchWindow,
+                 &systemWindow, &returnsDialog, &simulationDialog}) {
             WindowHost dialogHost(*dialog, &host());
             dialogHost.open();
-            checkCaptions(dialogHost,
-                          std::string(kLanguages[language]) + " dialog " +
-                              std::to_string(dialog->dialogTemplate().id),
-                          shortened);
+            const int id = dialog->dialogTemplate().id;
+            checkCaptions(dialogHost, std::string(kLanguages[language]) + " dialog " + std::to_string(id), shortened,
+                          id == 107 || id >= 110);
         }
     }
     for (const std::string& caption : shortened)
