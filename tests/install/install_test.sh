@@ -104,8 +104,13 @@ for page in arvelo-size arvelo-catalogue arvelo-rezu; do
         man --warnings -E UTF-8 -l -Tutf8 -Z "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "$page.1.gz formats with warnings: $warnings"
 done
-for section in EXAMPLES FILES ENVIRONMENT; do
+for section in EXAMPLES FILES ENVIRONMENT '"BRANCH COMMAND"' '"SYSTEM COMMAND"' '"SIMULATE COMMAND"'; do
     gzip -dc "$prefix/share/man/man1/arvelo-size.1.gz" | grep -q "^\.SH $section" || fail "arvelo-size.1 has no $section"
+done
+# Each command's options stand in the page.
+for option in --pipe-series --controller-max-dp --closed-share; do
+    escaped=$(printf '%s' "$option" | sed 's/-/\\-/g')
+    gzip -dc "$prefix/share/man/man1/arvelo-size.1.gz" | grep -qF -- "$escaped" || fail "arvelo-size.1 lacks $option"
 done
 
 # --- The launcher ------------------------------------------------------------------
