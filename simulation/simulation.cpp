@@ -249,8 +249,7 @@ private:
         const BranchValve& valve = result.valve;
         shown.picv = circuit.kind == BranchValveKind::PressureIndependent;
         const auto set = setup_.valveValues.find(place.overall);
-        const std::optional<double> setValue =
-            set == setup_.valveValues.end() ? std::nullopt : std::optional<double>(set->second);
+        const float* setValue = set == setup_.valveValues.end() ? nullptr : &set->second;
         if (closed(place.overall)) {
             circuits_.push_back(shown);
             return;
@@ -260,15 +259,18 @@ private:
             shown.link = link(from, to, quadraticLaw(shown.seriesK), flow);
             network_.links.back().flowLimit = flow;
         } else if (shown.picv) {
-            const double limit =
-                setValue ? *setValue : exact ? flow : flowToBase(state_, valve.flowAtSetting).value_or(0.0f);
+            // A valve without a curve has no presetting on a scale: it
+            // stands at what it requires.
+            const double onScale = flowToBase(state_, valve.flowAtSetting).value_or(0.0f);
+            const double limit = setValue ? *setValue : exact || !(onScale > 0.0) ? flow : onScale;
             const double valveK = resistanceAt(pressureToBase(state_, valve.dpMin), limit);
             shown.link = link(from, to, quadraticLaw(shown.seriesK + valveK), flow);
             network_.links.back().flowLimit = limit;
         } else {
             const double valveK = setValue ? valveResistance(*setValue, relativeDensity_)
-                                  : exact  ? resistanceAt(pressureToBase(state_, result.valveDp), flow)
-                                           : valveResistance(valve.kvAtSetting, relativeDensity_);
+                                  : exact || !(valve.kvAtSetting > 0.0f)
+                                      ? resistanceAt(pressureToBase(state_, result.valveDp), flow)
+                                      : valveResistance(valve.kvAtSetting, relativeDensity_);
             shown.link = link(from, to, quadraticLaw(shown.seriesK + valveK), flow);
         }
         circuits_.push_back(shown);
@@ -283,8 +285,9 @@ private:
         case FootDevice::None: return;
         case FootDevice::FixedOrificeValve:
         case FootDevice::VariableOrificeValve: {
-            const double k = exact ? resistanceAt(pressureToBase(state_, foot.drop), flow)
-                                   : valveResistance(foot.valve.kvAtSetting, relativeDensity_);
+            const double k = exact || !(foot.valve.kvAtSetting > 0.0f)
+                                 ? resistanceAt(pressureToBase(state_, foot.drop), flow)
+                                 : valveResistance(foot.valve.kvAtSetting, relativeDensity_);
             link(takeOff, root, quadraticLaw(k), flow);
             return;
         }
