@@ -7,6 +7,8 @@
 #include "tests/support/recorded_messages.h"
 #include "tests/support/recorded_reports.h"
 #include "windows/branch/branch_window.h"
+#include "windows/branch/branch_window_ids.h"
+#include "windows/simulation/simulation_dlg_ids.h"
 #include "windows/simulation/simulation_dlg.h"
 #include "windows/system/return_sections_dlg.h"
 #include "windows/system/system_window.h"
@@ -24,6 +26,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTreeView>
 
 #include <cstdio>
 #include <set>
@@ -136,6 +139,68 @@ TEST_F(MainWindowWidget, TheRecordDialogShowsItsQuestionWhole)
             EXPECT_EQ(label->text().toStdU16String(), dialog.controls().find(id)->text)
                 << kLanguages[language] << " control " << id;
         }
+    }
+}
+
+// The headers of every results list of our own windows stand whole: a
+// branch calculated with pipes, a control valve and each kind of valve, and
+// its simulation with a valve found on site, in every language.
+void expectHeadersWhole(WindowHost& host, const std::string& where, std::initializer_list<int> lists)
+{
+    for (const int id : lists) {
+        auto* list = qobject_cast<QTreeView*>(host.control(id));
+        ASSERT_NE(list, nullptr) << where << " " << id;
+        const std::vector<ListColumn>& columns = host.logic().controls().find(id)->columns;
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            EXPECT_EQ(list->model()->headerData(static_cast<int>(c), Qt::Horizontal).toString().toStdU16String(),
+                      columns[c].header)
+                << where << " list " << id << " column " << c;
+    }
+}
+
+TEST_F(MainWindowWidget, OurResultsListsHeadersStandWhole)
+{
+    for (int language = 0; language < 7; ++language) {
+        state.languageIndex = static_cast<std::uint8_t>(language);
+        RecordedMessages messages;
+        QtModalWindows modalWindows;
+        AnsweredSaveFile files;
+        RecordedReports reports;
+        BranchWindow branch(state, db, {messages, modalWindows, files, reports, {}}, u"");
+        WindowHost branchHost(branch, &host());
+        branchHost.open();
+        const std::vector<std::vector<std::u16string>> rows{
+            {u"HK-EG", u"0,30", u"8", u"", u"Arvelo / Arvelo Nodo", u"12", u"27,3", u"", u"", u"2,5"},
+            {u"HK-1OG", u"0,25", u"10", u"", u"Arvelo Quarz", u"8", u"27,3"},
+            {u"RLT", u"0,80", u"12", u"3", u"Arvelo Flumen"}};
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            for (std::size_t column = 0; column < rows[row].size(); ++column) {
+                branch.controls()[BranchWindowId::kCircuitTable].rows.edit().at(row).cells.at(column) =
+                    rows[row][column];
+                branch.onCellChanged(BranchWindowId::kCircuitTable, static_cast<int>(row), static_cast<int>(column));
+            }
+        branch.onClick(BranchWindowId::kCalculateButton);
+        ASSERT_TRUE(branch.result() && branch.result()->complete) << kLanguages[language];
+        branchHost.showModel();
+        expectHeadersWhole(branchHost, std::string(kLanguages[language]) + " branch", {BranchWindowId::kResultList});
+
+        std::vector<std::string> designations;
+        for (const BranchCircuit& circuit : branch.branch().circuits)
+            designations.push_back(circuit.designation);
+        SimulatedDesign design = simulatedDesign(
+            state, db,
+            [&](const SimulationSetup& setup) { return simulateBranch(state, branch.branch(), *branch.result(), setup); },
+            designations, designations, {"B"}, installedValves(branch.branch(), *branch.result()));
+        design.found[0] = branch.result()->circuits[0].valve.presetting;
+        SimulationDlg simulation(state, messages, u"", std::move(design));
+        WindowHost simulationHost(simulation, &host());
+        simulationHost.open();
+        simulation.controls()[SimulationDlgId::kValvesList].currentIndex = 2;
+        simulation.onClick(SimulationDlgId::kSimulateButton);
+        simulationHost.showModel();
+        expectHeadersWhole(simulationHost, std::string(kLanguages[language]) + " simulation",
+                           {SimulationDlgId::kCircuitList, SimulationDlgId::kControllerList,
+                            SimulationDlgId::kFitterList});
     }
 }
 
