@@ -9,6 +9,8 @@
 #include "windows/branch/branch_window.h"
 #include "windows/branch/branch_window_ids.h"
 #include "windows/simulation/simulation_dlg_ids.h"
+#include "windows/system/system_window_ids.h"
+#include "system/system_result_texts.h"
 #include "windows/simulation/simulation_dlg.h"
 #include "windows/system/return_sections_dlg.h"
 #include "windows/system/system_window.h"
@@ -201,6 +203,28 @@ TEST_F(MainWindowWidget, OurResultsListsHeadersStandWhole)
         expectHeadersWhole(simulationHost, std::string(kLanguages[language]) + " simulation",
                            {SimulationDlgId::kCircuitList, SimulationDlgId::kControllerList,
                             SimulationDlgId::kFitterList});
+
+        // The branch, saved as it was calculated, on a main behind a
+        // controller: the branches, the sections and its circuits as fed.
+        ASSERT_TRUE(branch.savedName()) << kLanguages[language];
+        SystemWindow system(state, db, {messages, modalWindows, files, reports, {}, {}}, u"");
+        WindowHost systemHost(system, &host());
+        systemHost.open();
+        const std::vector<std::u16string> cells{utf8ToUtf16(*branch.savedName()),
+                                                footDeviceName(language, FootDevice::Controller), u"4"};
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            system.controls()[SystemWindowId::kBranchTable].rows.edit().at(0).cells.at(column) = cells[column];
+            system.onCellChanged(SystemWindowId::kBranchTable, 0, static_cast<int>(column));
+        }
+        system.onClick(SystemWindowId::kCalculateButton);
+        ASSERT_TRUE(system.result()) << kLanguages[language];
+        for (const int view : {0, 1, 2}) {
+            system.controls()[SystemWindowId::kViewList].currentIndex = view;
+            system.onSelectionChanged(SystemWindowId::kViewList);
+            systemHost.showModel();
+            expectHeadersWhole(systemHost, std::string(kLanguages[language]) + " system view " + std::to_string(view),
+                               {SystemWindowId::kResultList});
+        }
     }
 }
 
