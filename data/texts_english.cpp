@@ -341,4 +341,5 @@ LanguageTexts kEnglishTexts = {
     /* 336 */ u"The valve list holds no presetting found on site for these circuits.",
     /* 337 */ u"The pump head must be more than 0.",
     /* 338 */ u"Enter project and customer on the page %s, then export.",
+    /* 339 */ u"The recorded measurements could not be read: %s",
 };

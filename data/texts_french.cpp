@@ -342,4 +342,5 @@ LanguageTexts kFrenchTexts = {
     /* 336 */ u"La liste des robinets ne contient aucun préréglage trouvé sur site pour ces circuits.",
     /* 337 */ u"La hauteur manométrique doit être supérieure à 0.",
     /* 338 */ u"Indiquez le projet et le client sur la page %s, puis exportez.",
+    /* 339 */ u"Les mesures enregistrées n'ont pas pu être lues\u00A0: %s",
 };

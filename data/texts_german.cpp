@@ -341,4 +341,5 @@ LanguageTexts kGermanTexts = {
     /* 336 */ u"Die Ventilliste enthält für diese Kreise keine vor Ort vorgefundene Voreinstellung.",
     /* 337 */ u"Die Förderhöhe muss größer als 0 sein.",
     /* 338 */ u"Projekt und Kunde auf der Seite %s angeben, dann exportieren.",
+    /* 339 */ u"Die erfassten Messungen konnten nicht gelesen werden: %s",
 };

@@ -341,4 +341,5 @@ LanguageTexts kItalianTexts = {
     /* 336 */ u"L'elenco valvole non contiene preregolazioni trovate in cantiere per questi circuiti.",
     /* 337 */ u"La prevalenza deve essere maggiore di 0.",
     /* 338 */ u"Indicare progetto e cliente nella pagina %s, poi esportare.",
+    /* 339 */ u"Impossibile leggere le misure registrate: %s",
 };

@@ -342,4 +342,5 @@ LanguageTexts kSpanishTexts = {
     /* 336 */ u"La lista de válvulas no tiene preajustes encontrados en obra para estos circuitos.",
     /* 337 */ u"La altura de bomba debe ser mayor que 0.",
     /* 338 */ u"Indique el proyecto y el cliente en la página %s y luego exporte.",
+    /* 339 */ u"No se pudieron leer las mediciones registradas: %s",
 };

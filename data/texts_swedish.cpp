@@ -342,4 +342,5 @@ LanguageTexts kSwedishTexts = {
     /* 336 */ u"Ventillistan har ingen förinställning funnen på plats för dessa kretsar.",
     /* 337 */ u"Pumptrycket måste vara större än 0.",
     /* 338 */ u"Ange projekt och kund på sidan %s och exportera sedan.",
+    /* 339 */ u"De sparade mätningarna kunde inte läsas: %s",
 };

@@ -22,6 +22,7 @@ inline constexpr int kReasonOther = 255;
 inline constexpr int kReadingsNotRead = 256;
 inline constexpr int kCatalogueNotReadStatus = 257;
 inline constexpr int kCatalogueNotRead = 258;
+inline constexpr int kReadingsUnread = 339; // for a look at them that changes nothing
 } // namespace ValveListFaultText
 
 // One of the texts above filled with the database's reason, in a language:

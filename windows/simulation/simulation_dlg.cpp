@@ -17,6 +17,7 @@
 #include "simulation/simulation_request.h"
 #include "simulation/simulation_text_ids.h"
 #include "simulation/simulation_texts.h"
+#include "valve_list/valve_list_fault_texts.h"
 #include "windows/common/keyed_columns.h"
 #include "windows/common/numeric_field.h"
 #include "windows/simulation/simulation_dlg_ids.h"
@@ -58,9 +59,10 @@ SimulatedDesign simulatedDesign(const AppState& state, ProductDb& db, DesignSimu
     SimulatedDesign design{std::move(simulate), std::move(designations), std::move(ownDesignations),
                            std::move(branchNames), std::move(valves)};
     design.facts = installedFacts(db, design.valves);
-    // Without the readings' table (or while another program locks it) no
-    // presetting is found; the window then says so when asked for them.
+    // Without the readings' table none is found; while another program
+    // locks it, the window says so when asked for them.
     const MeasurementStore::Loaded readings = MeasurementStore(db.handle()).load();
+    design.readingsFailure = readings.error;
     design.found = presettingsFromReadings(state.projects, readings.rows, design.designations);
     return design;
 }
@@ -161,6 +163,11 @@ std::optional<SimulationSetup> SimulationDlg::setupFromFields()
     setup.valves = valves >= 0 && valves < static_cast<int>(kSettings.size()) ? kSettings[static_cast<std::size_t>(valves)]
                                                                              : ValveSetting::OnScale;
     if (valves == kAsFound) {
+        if (design_.readingsFailure) {
+            messages_.showMessage(databaseFailureText(state_.languageIndex, ValveListFaultText::kReadingsUnread,
+                                                      *design_.readingsFailure));
+            return std::nullopt;
+        }
         if (design_.found.empty()) {
             messages_.showMessage(text(kNothingFound));
             return std::nullopt;

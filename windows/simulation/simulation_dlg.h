@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "branch/balance_texts.h"
+#include "db/db_failure.h"
 #include "report/design_report.h"
 #include "simulation/fitter_settings.h"
 #include "simulation/simulation.h"
@@ -29,6 +30,9 @@ struct SimulatedDesign {
     std::vector<InstalledValve> valves;
     ValveFactsByCode facts{};
     std::map<std::size_t, float> found{};
+    // Why the valve list's readings could not be read (another program's
+    // lock, say), where they could not: then none is found.
+    std::optional<DbFailure> readingsFailure{};
     // The design's report, and how the window it came from prints one.
     std::function<DesignReport()> designReport{};
     std::function<void(const DesignReport& report)> printReport{};

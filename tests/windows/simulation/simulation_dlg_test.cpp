@@ -31,7 +31,7 @@ protected:
     }
 
     // The window on the example, with the presettings found given.
-    void open(std::map<std::size_t, float> found = {})
+    void open(std::map<std::size_t, float> found = {}, std::optional<DbFailure> readingsFailure = {})
     {
         std::vector<std::string> designations;
         std::vector<std::string> own;
@@ -49,6 +49,7 @@ protected:
             state, db, [this](const SimulationSetup& setup) { return simulateSystem(state, system, result, setup); },
             designations, own, branches, installedValves(system, result));
         design.found = std::move(found);
+        design.readingsFailure = std::move(readingsFailure);
         design.designReport = [] { return DesignReport{}; };
         design.printReport = [this](const DesignReport& report) { printed.push_back(report); };
         window = std::make_unique<SimulationDlg>(state, messages, u"Simulation", std::move(design));
@@ -134,6 +135,14 @@ TEST_F(SimulationWindow, TheValvesAsFoundAndTheFittersSettings)
     window->controls()[kValvesList].currentIndex = 2;
     window->onClick(kSimulateButton);
     EXPECT_EQ(messages.shown.back(), u"The valve list holds no presetting found on site for these circuits.");
+
+    // Readings another program held locked are not taken for none.
+    open({}, DbFailure{"database is locked", false, SQLITE_BUSY});
+    window->controls()[kValvesList].currentIndex = 2;
+    window->onClick(kSimulateButton);
+    EXPECT_EQ(messages.shown.back(), u"The recorded measurements could not be read: another program is using the "
+                                     u"database; try again in a moment");
+    EXPECT_FALSE(window->simulation());
 }
 
 // Print report hands the design's report with the simulation after it to
